@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace Firebird {
+class IMaster;
+class IAttachment;
+class ITransaction;
+}  // namespace Firebird
+namespace fbi {
+struct Codec;
+}
+
+// Where and how to attach. A local path opens the file with the embedded
+// engine; "host:path" reaches a Firebird server.
+struct ConfigConexao {
+    QString banco;
+    QString usuario;
+    QString senha;
+    QString charset = QStringLiteral("WIN1252");
+    QString biblioteca;        // client library; empty = the system's client
+    bool esperaTravas = true;  // wait for a conflicting transaction instead of failing
+};
+
+// One database connection (dialect 3, read committed). Statements outside an
+// explicit transaction run in one of their own: reads in a read-only one,
+// commands in one committed when the command ends.
+class Conexao {
+public:
+    Conexao();
+    explicit Conexao(ConfigConexao config);
+    ~Conexao();
+    Conexao(const Conexao&) = delete;
+    Conexao& operator=(const Conexao&) = delete;
+
+    void setConfig(ConfigConexao config);
+    const ConfigConexao& config() const;
+
+    // Runs right before every attach and may change the configuration; it
+    // may throw to refuse the attach.
+    void setAntesDeConectar(std::function<void(Conexao&)> f);
+
+    void conecta();
+    void desconecta();
+    bool conectada() const;
+
+    void iniciaTransacao();
+    void confirma();
+    void desfaz();
+    bool emTransacao() const;
+
+    // Creates an empty database (dialect 3, the configured character set as
+    // the default one); fails if the file exists.
+    static void criaBanco(const ConfigConexao& config);
+
+    // Free mark used by the error handler (a connection it reset).
+    int tag = 0;
+
+    // For the access classes of this layer.
+    Firebird::IMaster* master() const;
+    Firebird::IAttachment* anexo();                      // attaches on first use
+    Firebird::ITransaction* transacaoExplicita() const;  // or nullptr
+    Firebird::ITransaction* novaTransacao(bool somenteLeitura);
+    const fbi::Codec& codec() const;
+    unsigned idCharset() const;
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> d;
+};
