@@ -1,0 +1,159 @@
+#include "app/configuracao.h"
+
+#include "app/arquivo_ini.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr QLatin1String kKlavIni("KLAV.INI");
+constexpr QLatin1String kSecao("KLAV");
+
+QString comBarra(QString pasta)
+{
+    if (!pasta.endsWith(QLatin1Char('/')))
+        pasta += QLatin1Char('/');
+    return pasta;
+}
+
+ArquivoIni klavIniEm(const QString& pasta)
+{
+    return ArquivoIni(ArquivoIni::localiza(pasta, kKlavIni));
+}
+
+ArquivoIni klavIni()
+{
+    return klavIniEm(PastaConfiguracao(kKlavIni, false));
+}
+
+bool existeArquivo(const QString& pasta, const QString& arquivo)
+{
+    return QFileInfo(ArquivoIni::localiza(pasta, arquivo)).isFile();
+}
+
+QString pastaPorUsuario(const QString& appData)
+{
+    // APPDATA written with "/" keeps "/"; otherwise the platform's own separator.
+    const QString s = appData.contains(QLatin1Char('/')) ? QStringLiteral("/") : QString(QDir::separator());
+    const QString raiz = appData.endsWith(s) ? appData.chopped(1) : appData;
+    return raiz + s + QLatin1String("Quorvel") + s + QLatin1String("KLAV_8") + s;
+}
+
+// How many years before Ano the kind points to: 0 for "B"/"D", n for "BA<n>"/
+// "DA<n>", 1 for "BA"/"DA"; nullopt for any other kind.
+std::optional<int> recuoDoTipo(const QString& tipo)
+{
+    if (tipo == QLatin1String("B") || tipo == QLatin1String("D"))
+        return 0;
+    if (!tipo.startsWith(QLatin1String("BA")) && !tipo.startsWith(QLatin1String("DA")))
+        return std::nullopt;
+    const QString numero = tipo.mid(2);
+    if (numero.isEmpty())
+        return 1;
+    const bool soDigitos = std::all_of(
+        numero.begin(), numero.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    bool ok = false;
+    const int recuo = numero.toInt(&ok);
+    if (!soDigitos || !ok)
+        return std::nullopt;
+    return recuo;
+}
+
+}  // namespace
+
+QString PastaPrograma()
+{
+    const QString klavDir = qEnvironmentVariable("KLAV_DIR");
+    if (!klavDir.trimmed().isEmpty())
+        return comBarra(klavDir);
+    if (QCoreApplication::instance())
+        return comBarra(QCoreApplication::applicationDirPath());
+    const QFileInfo executavel(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
+    return comBarra(executavel.absolutePath());
+}
+
+QString PastaConfiguracao(const QString& arquivo, bool forcaCopia)
+{
+    const QString programa = PastaPrograma();
+    const QString appData = qEnvironmentVariable("APPDATA");
+    if (appData.trimmed().isEmpty())
+        return programa;
+    const QString modo =
+        klavIniEm(programa).le(kSecao, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N"));
+    if (modo.trimmed() != QLatin1String("S"))
+        return programa;
+
+    const QString pessoal = pastaPorUsuario(appData);
+    if (!existeArquivo(pessoal, arquivo) || forcaCopia) {
+        // The destination is the user's copy under whatever case it already has,
+        // so that QFile::copy, which never overwrites, keeps it.
+        if (QDir().mkpath(pessoal))
+            QFile::copy(ArquivoIni::localiza(programa, arquivo), ArquivoIni::localiza(pessoal, arquivo));
+    }
+    return existeArquivo(pessoal, arquivo) ? pessoal : programa;
+}
+
+QString CaminhoBase(const QString& tipo)
+{
+    const QString codigo = tipo.toUpper();
+    const std::optional<int> recuo = recuoDoTipo(codigo);
+    if (!recuo)
+        return {};
+
+    const ArquivoIni ini = klavIni();
+    const QString ano = ini.le(kSecao, QStringLiteral("Ano")).trimmed();
+    // An Ano that is not a number counts as 0 for the earlier years: the folder
+    // ARQ-1 does not exist, so the connection test fails and the user is told
+    // the database was not found.
+    const qint64 anoNumero = ano.toInt();
+    const QString pastaAno = QLatin1String("ARQ") + (*recuo == 0 ? ano : QString::number(anoNumero - *recuo));
+
+    const QString servidor = ini.le(kSecao, QStringLiteral("Servidor")).trimmed();
+    const QString base = ini.le(kSecao, QStringLiteral("Caminho_Base_Dados"));
+    // Paths this workstation opens itself (local databases, data folders on the
+    // share) take this platform's separator; only a path handed to a remote
+    // server follows the server's system.
+    const QString sepLocal(QDir::separator());
+    if (servidor.isEmpty())
+        return base + pastaAno + sepLocal;
+    if (codigo.startsWith(QLatin1Char('B'))) {
+        const bool servidorLinux = ini.le(kSecao, QStringLiteral("SO_Servidor"), QStringLiteral("WINDOWS")) ==
+                                   QLatin1String("LINUX");
+        return servidor + QLatin1Char(':') + base + pastaAno +
+               (servidorLinux ? QLatin1Char('/') : QLatin1Char('\\'));
+    }
+    return ini.le(kSecao, QStringLiteral("Diretorio_Servidor")) + pastaAno + sepLocal;
+}
+
+ParametrosConexao ParametrosKlav(const QString& banco)
+{
+    const ArquivoIni ini = klavIni();
+    // A key left blank means the suite's standard value, as a missing one does.
+    const auto valor = [&ini](const char* chave, const QString& padrao) {
+        const QString lido = ini.le(kSecao, QLatin1String(chave));
+        return lido.trimmed().isEmpty() ? padrao : lido;
+    };
+    return {
+        banco,
+        valor("Usuario_Banco", QStringLiteral("QVRKLAV8")),
+        valor("Senha_Banco", QStringLiteral("wotz")),
+        valor("CharSet", QStringLiteral("WIN1252")),
+        ini.le(kSecao, QStringLiteral("DLL")).trimmed(),
+    };
+}
+
+QString LeKlavIni(const QString& chave, const QString& padrao)
+{
+    return klavIni().le(kSecao, chave, padrao);
+}
+
+QString AnoIni()
+{
+    return klavIniEm(PastaPrograma()).le(kSecao, QStringLiteral("Ano"));
+}

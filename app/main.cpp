@@ -1,0 +1,18 @@
+#include "app/gui/programa.h"
+#include "cli/linha_comando.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+int main(int argc, char** argv)
+{
+    // With a command (or --help) the program runs headless; without one it
+    // opens its window.
+    if (EhLinhaComando(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("ROR-AR"));
+        return ExecutaLinhaComando(QCoreApplication::arguments());
+    }
+    QApplication app(argc, argv);
+    return ExecutaPrograma(app);
+}

@@ -1,0 +1,44 @@
+#include "cli/linha_comando.h"
+
+#include <QTextStream>
+#include <cstring>
+
+namespace {
+
+const char* const kAjuda =
+    "Uso: ror-ar [comando] [opções]\n"
+    "\n"
+    "Sem comando, abre o programa na base de dados do ano configurada em KLAV.INI\n"
+    "(na pasta do programa, ou na pasta indicada pela variável KLAV_DIR).\n"
+    "\n"
+    "Opções:\n"
+    "  --help, -h    mostra esta ajuda\n"
+    "  --version     mostra a versão do programa\n";
+
+}  // namespace
+
+bool EhLinhaComando(int argc, char** argv)
+{
+    if (argc < 2)
+        return false;
+    const char* a = argv[1];
+    return std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0 || std::strcmp(a, "--version") == 0 ||
+           a[0] != '-';
+}
+
+int ExecutaLinhaComando(const QStringList& argumentos)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QString comando = argumentos.value(1);
+    if (comando == QLatin1String("--help") || comando == QLatin1String("-h")) {
+        out << QString::fromUtf8(kAjuda);
+        return 0;
+    }
+    if (comando == QLatin1String("--version")) {
+        out << "ROR-AR " << ROR_VERSION << "\n";
+        return 0;
+    }
+    err << QStringLiteral("Comando desconhecido: %1 (ror-ar --help lista os comandos)\n").arg(comando);
+    return 3;
+}
