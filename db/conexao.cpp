@@ -32,6 +32,9 @@ QByteArray dpb(IMaster* m, const ConfigConexao& c, bool criacao)
         b->insertString(st, isc_dpb_lc_ctype, c.charset.toLatin1().constData());
     if (criacao) {
         b->insertInt(st, isc_dpb_page_size, 8192);
+        // Databases this program creates are scratch ones (tests, the demo):
+        // no synchronous writes, which would make every DDL commit wait for the disk.
+        b->insertInt(st, isc_dpb_force_write, 0);
         if (!c.charset.isEmpty())
             b->insertString(st, isc_dpb_set_db_charset, c.charset.toLatin1().constData());
     }

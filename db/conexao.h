@@ -52,7 +52,8 @@ public:
     bool emTransacao() const;
 
     // Creates an empty database (dialect 3, the configured character set as
-    // the default one); fails if the file exists.
+    // the default one, asynchronous writes: it serves tests and the demo);
+    // fails if the file exists.
     static void criaBanco(const ConfigConexao& config);
 
     // Free mark used by the error handler (a connection it reset).

@@ -334,6 +334,13 @@ QVariant ConjuntoCache::valor(int i) const
     return lido(i);
 }
 
+QVariant ConjuntoCache::valorNaLinha(int posicao, int campo) const
+{
+    if (posicao < 0 || posicao >= quantidade() || campo < 0 || campo >= quantidadeCampos())
+        return {};
+    return visao_[static_cast<size_t>(posicao)]->valores[static_cast<size_t>(campo)];
+}
+
 QVariant ConjuntoCache::valorOriginal(QStringView campo) const
 {
     const int i = indiceObrigatorio(campo);

@@ -70,6 +70,7 @@ public:
     // Values of the current row (of the edit buffer while editing).
     QVariant valor(QStringView campo) const;
     QVariant valor(int i) const;
+    QVariant valorNaLinha(int posicao, int campo) const;  // any visible row, without moving
     QVariant valorOriginal(QStringView campo) const;
     void setValor(QStringView campo, const QVariant& v);
     bool nulo(QStringView campo) const;
