@@ -1,7 +1,7 @@
+#include "app/gui/aplicacao.h"
 #include "app/gui/programa.h"
 #include "cli/linha_comando.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 
 int main(int argc, char** argv)
@@ -13,6 +13,6 @@ int main(int argc, char** argv)
         QCoreApplication::setApplicationName(QStringLiteral("ROR-AR"));
         return ExecutaLinhaComando(QCoreApplication::arguments());
     }
-    QApplication app(argc, argv);
+    AplicacaoRor app(argc, argv);
     return ExecutaPrograma(app);
 }

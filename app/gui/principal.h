@@ -1,15 +1,60 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 
+class BarraLateral;
+class Mensageiro;
+class QDialog;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
 class Tdm;
 
-// The main window: the year and the municipality of the open database.
+// The program's frame: a side bar of task buttons, the generation windows as
+// its only MDI child, the maintenance windows as modal dialogs, and a status
+// bar with the year, the municipality and the version. Its buttons and status
+// panels carry object names (btnSair, btnSiapc, painelAno...) for tests.
 class TFrmPrincipalRS : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TFrmPrincipalRS(Tdm& dm, QWidget* parent = nullptr);
+    TFrmPrincipalRS(Tdm& dm, Mensageiro& mensageiro, QWidget* parent = nullptr);
+
+    // Opens janela maximised as the frame's only child: the child that is
+    // active and visible is closed first. The frame owns janela from now on;
+    // it is destroyed when its sub-window closes.
+    QMdiSubWindow* AbreFilha(QWidget* janela);
+
+    // Shows janela modally (over the dimmed background when comFundo) and
+    // destroys it when it returns; answers its result.
+    int AbreModal(std::unique_ptr<QDialog> janela, bool comFundo = false);
+
+    QMdiArea* areaFilhas() const { return area_; }
+
+    // The program version, four numbers.
+    static QString Versao();
+    // The frame's caption for a program installed in pastaExecutavel.
+    static QString Legenda(const QString& pastaExecutavel);
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    QWidget* criaPainelSuperior();
+    void montaBarraLateral(BarraLateral* barra);
+    void montaBarraStatus();
+    void leEntidade();
+
+    void btnSairClick();
+    void btnSiapcClick();
+    void btnLicitaconClick();
+    void janelaIndisponivel(const QString& janela);
+
     Tdm& dm_;
+    Mensageiro& mensageiro_;
+    QMdiArea* area_ = nullptr;
+    QLabel* painelAno_ = nullptr;
+    QLabel* painelMunicipio_ = nullptr;
+    bool mostrada_ = false;
 };

@@ -1,22 +1,29 @@
 #include "app/gui/programa.h"
 
-#include "app/gui/mensageiro_janela.h"
+#include "app/erros/apresenta_erro.h"
+#include "app/gui/aplicacao.h"
 #include "app/gui/principal.h"
 #include "app/inicializacao.h"
 #include "db/tdm.h"
 
-#include <QApplication>
-#include <memory>
-
-int ExecutaPrograma(QApplication& app)
+int ExecutaPrograma(AplicacaoRor& app)
 {
-    QApplication::setApplicationName(QStringLiteral("ROR-AR"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ROR-AR"));
-    MensageiroJanela mensageiro;
+    AplicacaoRor::setApplicationName(QStringLiteral("ROR-AR"));
+    AplicacaoRor::setApplicationDisplayName(QStringLiteral("ROR-AR"));
+    Mensageiro& mensageiro = app.mensageiro();
     Tdm dm;
-    if (!IniciaModulos(dm, mensageiro))
+    app.setDm(&dm);
+    try {
+        if (!IniciaModulos(dm, mensageiro))
+            return 1;
+    } catch (...) {
+        // Before the event loop runs, the application's handler cannot see it.
+        ApresentaErro(std::current_exception(), mensageiro, &dm);
         return 1;
-    TFrmPrincipalRS principal(dm);
-    principal.show();
-    return app.exec();
+    }
+    TFrmPrincipalRS principal(dm, mensageiro);
+    principal.showMaximized();
+    const int status = app.exec();
+    app.setDm(nullptr);
+    return status;
 }

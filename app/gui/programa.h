@@ -1,7 +1,7 @@
 #pragma once
 
-class QApplication;
+class AplicacaoRor;
 
 // The windowed program: start-up in its fixed order, then the main window
 // and the message loop. Answers the exit status.
-int ExecutaPrograma(QApplication& app);
+int ExecutaPrograma(AplicacaoRor& app);
