@@ -2,6 +2,7 @@
 
 #include "db/comando.h"
 #include "db/script_sql.h"
+#include "schema/schema_suite.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,13 +24,30 @@ QString BancoTeste::ddlMinimo()
 
 BancoTeste::BancoTeste(const QString& ddl, const QString& nomeArquivo)
 {
+    criaEm(nomeArquivo);
+    Conexao::criaBanco(config());
+    conexao_.setConfig(config());
+    ExecutaScript(conexao_, ddl);
+}
+
+BancoTeste::BancoTeste(Suite, const QString& nomeArquivo)
+{
+    criaEm(nomeArquivo);
+    CriaBancoSuite(config());
+    conexao_.setConfig(config());
+}
+
+BancoTeste BancoTeste::suite(const QString& nomeArquivo)
+{
+    return BancoTeste(Suite{}, nomeArquivo);
+}
+
+void BancoTeste::criaEm(const QString& nomeArquivo)
+{
     if (!dir_.isValid())
         throw std::runtime_error("no temporary folder");
     caminho_ = dir_.filePath(nomeArquivo);
     QDir().mkpath(QFileInfo(caminho_).absolutePath());
-    Conexao::criaBanco(config());
-    conexao_.setConfig(config());
-    ExecutaScript(conexao_, ddl);
 }
 
 ConfigConexao BancoTeste::config() const
@@ -58,4 +76,14 @@ void BancoTeste::linha(const QString& tabela, std::initializer_list<std::pair<co
     executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                 .arg(tabela, nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
             params);
+}
+
+void BancoTeste::insere(const QString& tabela, const QVariantMap& valores)
+{
+    QStringList marcas;
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        marcas << QStringLiteral("?");
+    executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(tabela, valores.keys().join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+            valores.values());
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <QVariantMap>
 #include <initializer_list>
 #include <utility>
 
@@ -21,14 +22,24 @@ public:
     explicit BancoTeste(const QString& ddl = ddlMinimo(),
                         const QString& nomeArquivo = QStringLiteral("TESTE.FDB"));
 
+    // A database with the whole schema of the accounting suite (tables, views
+    // and procedure), for tests that run the program's own statements.
+    static BancoTeste suite(const QString& nomeArquivo = QStringLiteral("KLAV2017.FDB"));
+
     const QString& caminho() const { return caminho_; }
     QString pasta() const { return dir_.path(); }
     ConfigConexao config() const;
 
     void executa(const QString& sql, const QVariantList& parametros = {});
     void linha(const QString& tabela, std::initializer_list<std::pair<const char*, QVariant>> valores);
+    // The same from a map, for rows made of defaults and a test's own values.
+    void insere(const QString& tabela, const QVariantMap& valores);
 
 private:
+    struct Suite {};
+    BancoTeste(Suite, const QString& nomeArquivo);
+    void criaEm(const QString& nomeArquivo);
+
     QTemporaryDir dir_;
     QString caminho_;
     Conexao conexao_;

@@ -1,0 +1,142 @@
+// The error log of a run: one row per record, the file state and end message
+// it brings, and the XML file written at the start of every run.
+
+#include "tests/siapc/geracao_teste.h"
+
+#include "siapc/arquivo_pad.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+namespace {
+
+using Estado = ObservadorGeracao::Estado;
+
+class LogErros : public GeracaoTeste {
+protected:
+    QString logNoPrograma() const { return programa.filePath("LOG_ERROS_TRCERS.XML"); }
+    QString valor(int linha, const char* coluna) const
+    {
+        return pad.cdsXML_Erros.valorNaLinha(linha, pad.cdsXML_Erros.indice(QString::fromLatin1(coluna)))
+            .toString();
+    }
+};
+
+TEST_F(LogErros, KeepsTheFirstErrorPerKindAndIdWhateverTheCase)
+{
+    pad.CriaLogErros();
+    const QString solucaoLonga = QString("ALTERE O DECRETO NO MODULO CONTAS. ").repeated(10);
+    struct Chamada {
+        const char* codigo;
+        QString solucao;
+        const char* erro;
+        const char* id;
+        const char* tipo;
+        bool fica;
+    };
+    const Chamada chamadas[] = {
+        {"DEC_01", solucaoLonga, "Lei não informada.", "10/2017", "DECRETO", true},
+        {"DEC_02", "outra", "Data não informada.", "10/2017", "decreto", false},
+        {"DEC_03", "outra", "Valor zerado.", "10/2017", "Decreto", false},
+        {"DEC_04", "outra", "Lei não informada.", "11/2017", "DECRETO", true},
+        {"RUB_01", "outra", "Sem nome.", "10/2017", "RUBRICA", true},
+        {"X_01", "outra", "Primeiro.", "ab", "X", true},
+        {"X_02", "outra", "Segundo.", "AB", "x", false},
+    };
+    QStringList esperados;
+    for (const Chamada& c : chamadas) {
+        pad.RegistraErro(c.codigo, c.solucao, c.erro, c.id, c.tipo);
+        if (c.fica)
+            esperados << c.codigo;
+    }
+    QStringList codigos;
+    for (int i = 0; i < pad.cdsXML_Erros.quantidade(); ++i)
+        codigos << valor(i, "SEQ");
+    EXPECT_EQ(codigos, esperados);
+    EXPECT_EQ(valor(0, "ERRO"), "Lei não informada.");
+    EXPECT_EQ(valor(0, "STATUS"), "E");
+    EXPECT_EQ(valor(0, "SOLUCAO"), solucaoLonga);
+    EXPECT_EQ(valor(0, "CORRIGIR"), solucaoLonga.left(250));
+    EXPECT_EQ(pad.ErroNaGeracao, 1);
+}
+
+TEST_F(LogErros, FileWithLoggedErrorsIsMarkedAndTheRunSaysSo)
+{
+    bool registra = true;
+    escritoresDeTeste([&](int item, TdmPAD::Emissor& emissor) {
+        LinhaPAD linha;
+        linha << QStringLiteral("X");
+        emissor.escreve(linha);
+        if (item == 9 && registra)
+            pad.RegistraErro("DEC_01", "Informe a lei.", "Lei não informada.", "10/2017", "DECRETO");
+    });
+    marcaSo({1, 9});
+
+    ASSERT_EQ(gera(), TdmPAD::Preparo::Pronto);
+    ASSERT_EQ(obs.status.size(), 2);
+    EXPECT_EQ(obs.status[0].estado, Estado::Gerado);
+    EXPECT_EQ(obs.status[1].estado, Estado::ComErro);
+    EXPECT_EQ(obs.status[1].linhas, 3);
+    ASSERT_EQ(obs.mensagens.size(), 1);
+    EXPECT_EQ(obs.mensagens[0].icone, Mensageiro::Icone::Aviso);
+    EXPECT_EQ(
+        obs.textosMensagens(),
+        QStringList{"Resultado...: Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"});
+    EXPECT_TRUE(obs.imprimirErros);
+    EXPECT_EQ(pad.cdsXML_Erros.quantidade(), 1);
+
+    // A clean run after it starts from an empty log and hides the button.
+    registra = false;
+    obs = ObservadorGravador();
+    obs.imprimirErros = true;
+    ASSERT_EQ(gera(), TdmPAD::Preparo::Pronto);
+    EXPECT_EQ(obs.status[1].estado, Estado::Gerado);
+    EXPECT_EQ(obs.textosMensagens(), QStringList{"Resultado...: Arquivos Gerados Com Sucesso!"});
+    EXPECT_FALSE(obs.imprimirErros);
+    EXPECT_EQ(pad.ErroNaGeracao, 0);
+    EXPECT_EQ(pad.cdsXML_Erros.quantidade(), 0);
+}
+
+TEST_F(LogErros, EmptyLogIsWrittenToTheProgramFolderWhenTheRunStarts)
+{
+    {
+        QFile velho(logNoPrograma());
+        ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
+        velho.write("log of an earlier run");
+    }
+    QByteArray duranteARun;
+    escritoresDeTeste([&](int, TdmPAD::Emissor& emissor) {
+        QFile f(logNoPrograma());
+        if (f.open(QIODevice::ReadOnly))
+            duranteARun = f.readAll();
+        LinhaPAD linha;
+        linha << QStringLiteral("X");
+        emissor.escreve(linha);
+        pad.RegistraErro("EMP_01", "solução", "erro", "1", "EMPENHO");
+    });
+
+    ASSERT_EQ(gera(), TdmPAD::Preparo::Pronto);
+    QFile f(logNoPrograma());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray depois = f.readAll();
+    EXPECT_EQ(depois, duranteARun);  // written once, at the start
+
+    QXmlStreamReader xml(depois);
+    QStringList campos;
+    int linhasDoLog = 0;
+    ASSERT_TRUE(xml.readNextStartElement());
+    EXPECT_EQ(xml.name(), QStringLiteral("DATAPACKET"));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QStringLiteral("FIELD"))
+            campos << xml.attributes().value("attrname").toString();
+        if (xml.name() == QStringLiteral("ROW"))
+            ++linhasDoLog;
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(campos.mid(0, 6), (QStringList{"SEQ", "STATUS", "TIPO", "ID", "ERRO", "SOLUCAO"}));
+    EXPECT_EQ(linhasDoLog, 0);
+}
+
+}  // namespace
