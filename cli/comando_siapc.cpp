@@ -1,0 +1,203 @@
+#include "cli/comando_siapc.h"
+
+#include "app/excecoes.h"
+#include "app/inicializacao.h"
+#include "cli/observador_console.h"
+#include "db/erro_banco.h"
+#include "db/tdm.h"
+#include "format/funcoes.h"
+#include "siapc/dm_pad.h"
+
+#include <QDate>
+#include <QDir>
+#include <QTextStream>
+#include <optional>
+
+const char* const kAjudaSiapc =
+    "Uso: ror-ar siapc --bimestre N (--entidade CÓDIGO | --grupo CÓDIGO) --saida PASTA\n"
+    "                  [--anterior PASTA] [--arquivos LISTA] [--de dd/mm/aaaa --ate dd/mm/aaaa]\n"
+    "\n"
+    "Gera os arquivos SIAPC do bimestre N (1 a 6) do exercício configurado em KLAV.INI.\n"
+    "  --bimestre N      bimestre de referência; define o período, salvo --de/--ate\n"
+    "  --entidade C      entidade contábil (código de TABEMPRESA)\n"
+    "  --grupo C         grupo de entidades (código de TABEMPGRUPO)\n"
+    "  --saida PASTA     pasta onde os arquivos são gravados (deve existir)\n"
+    "  --anterior PASTA  pasta dos arquivos enviados em dezembro do ano anterior\n"
+    "  --arquivos LISTA  itens separados por vírgula (EMPENHO,LIQUIDAC,...,TCE_4111);\n"
+    "                    sem a opção, todos menos TCE_4111\n"
+    "  --de, --ate       período, quando diferente do bimestre\n"
+    "\n"
+    "Saída: 0 arquivos gerados; 1 gerados com erros registrados; 2 nada a exportar;\n"
+    "3 interrompido por verificação, pré-validação ou cancelamento; 4 erro de banco ou arquivo.\n";
+
+namespace {
+
+// Parses the options; on a bad one writes the reason and answers nothing.
+std::optional<EntradaGeracao> leOpcoes(const QStringList& a, QTextStream& err)
+{
+    EntradaGeracao e;
+    QString bimestre, entidade, grupo, saida, anterior, arquivos, de, ate;
+    bool temArquivos = false;
+    for (int i = 0; i < a.size(); ++i) {
+        const QString& o = a[i];
+        auto valor = [&](QString& destino) {
+            if (i + 1 >= a.size() || a[i + 1].startsWith(QLatin1String("--"))) {
+                err << QStringLiteral("Opção %1 sem valor.").arg(o) << Qt::endl;
+                return false;
+            }
+            destino = a[++i];
+            return true;
+        };
+        bool ok = true;
+        if (o == QLatin1String("--bimestre"))
+            ok = valor(bimestre);
+        else if (o == QLatin1String("--entidade"))
+            ok = valor(entidade);
+        else if (o == QLatin1String("--grupo"))
+            ok = valor(grupo);
+        else if (o == QLatin1String("--saida"))
+            ok = valor(saida);
+        else if (o == QLatin1String("--anterior"))
+            ok = valor(anterior);
+        else if (o == QLatin1String("--arquivos"))
+            ok = temArquivos = valor(arquivos);
+        else if (o == QLatin1String("--de"))
+            ok = valor(de);
+        else if (o == QLatin1String("--ate"))
+            ok = valor(ate);
+        else {
+            err << QStringLiteral("Opção desconhecida: %1 (ror-ar siapc --help)").arg(o) << Qt::endl;
+            return std::nullopt;
+        }
+        if (!ok)
+            return std::nullopt;
+    }
+
+    bool numero = false;
+    e.bimestre = bimestre.toInt(&numero);
+    if (!numero || e.bimestre < 1 || e.bimestre > 6) {
+        err << QStringLiteral("Bimestre inválido: \"%1\" (informe de 1 a 6).").arg(bimestre) << Qt::endl;
+        return std::nullopt;
+    }
+    if (entidade.isEmpty() == grupo.isEmpty()) {
+        err << QStringLiteral("Informe --entidade ou --grupo (um dos dois).") << Qt::endl;
+        return std::nullopt;
+    }
+    const QString codigo = entidade.isEmpty() ? grupo : entidade;
+    codigo.toLongLong(&numero);
+    if (!numero) {
+        err << QStringLiteral("Código inválido: \"%1\".").arg(codigo) << Qt::endl;
+        return std::nullopt;
+    }
+    e.porGrupo = !grupo.isEmpty();
+    e.entidade = entidade;
+    e.grupo = grupo;
+    if (saida.isEmpty() || !QDir(saida).exists()) {
+        err << QStringLiteral("Pasta de saída não encontrada: \"%1\".").arg(saida) << Qt::endl;
+        return std::nullopt;
+    }
+    e.caminho = QDir(saida).absolutePath();
+    if (!anterior.isEmpty()) {
+        if (!QDir(anterior).exists()) {
+            err << QStringLiteral("Pasta dos arquivos do ano anterior não encontrada: \"%1\".").arg(anterior)
+                << Qt::endl;
+            return std::nullopt;
+        }
+        e.caminhoAnt = QDir(anterior).absolutePath();
+    }
+
+    if (temArquivos) {
+        for (const QString& nome : arquivos.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QString n = nome.trimmed().toUpper();
+            int achado = -1;
+            for (int i = 0; i < kItensSiapc; ++i)
+                if (n == QLatin1String(kNomesItensSiapc[static_cast<size_t>(i)]))
+                    achado = i;
+            if (achado < 0) {
+                err << QStringLiteral("Arquivo desconhecido em --arquivos: \"%1\".").arg(nome) << Qt::endl;
+                return std::nullopt;
+            }
+            e.marcados[static_cast<size_t>(achado)] = true;
+        }
+    } else {
+        e.marcados.fill(true);
+        e.marcados[25] = false;  // the journal goes only when asked for, as in the window
+    }
+
+    if (de.isEmpty() != ate.isEmpty()) {
+        err << QStringLiteral("Informe --de e --ate juntos.") << Qt::endl;
+        return std::nullopt;
+    }
+    for (const QString& d : {de, ate}) {
+        if (!d.isEmpty() && !QDate::fromString(d, QStringLiteral("dd/MM/yyyy")).isValid()) {
+            err << QStringLiteral("Data inválida: \"%1\" (use dd/mm/aaaa).").arg(d) << Qt::endl;
+            return std::nullopt;
+        }
+    }
+    e.dataIni = de;
+    e.dataFim = ate;
+    return e;
+}
+
+// The period of a bimester of the year, as the window fills it.
+void periodoDoBimestre(EntradaGeracao& e, int ano)
+{
+    const int mesIni = 2 * e.bimestre - 1;
+    const int mesFim = mesIni + 1;
+    e.dataIni = QDate(ano, mesIni, 1).toString(QStringLiteral("dd/MM/yyyy"));
+    e.dataFim = QDate(ano, mesFim, UltimoDiaMes(mesFim, ano)).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+}  // namespace
+
+int ComandoSiapc(const QStringList& argumentos)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (argumentos.contains(QLatin1String("--help")) || argumentos.contains(QLatin1String("-h"))) {
+        out << QString::fromUtf8(kAjudaSiapc);
+        return 0;
+    }
+    std::optional<EntradaGeracao> entrada = leOpcoes(argumentos, err);
+    if (!entrada)
+        return 3;
+
+    ObservadorConsole obs(out);
+    try {
+        Tdm dm;
+        if (!IniciaModulos(dm, obs))
+            return 4;
+        if (entrada->dataIni.isEmpty())
+            periodoDoBimestre(*entrada, dm.AnoExercicio.toInt());
+        TdmPAD pad(dm);
+        pad.CarregaParametros();
+        switch (pad.TEM_ERRO(*entrada, obs)) {
+            case TdmPAD::Preparo::EntradaInvalida:
+            case TdmPAD::Preparo::ErrosNosDados:
+                return 3;
+            case TdmPAD::Preparo::Pronto:
+                break;
+        }
+        pad.GERA_PAD(obs);
+        switch (pad.ResultadoGeracao) {
+            case TdmPAD::Resultado::Sucesso:
+                return 0;
+            case TdmPAD::Resultado::ComErro:
+                return 1;
+            case TdmPAD::Resultado::NadaExportado:
+                return 2;
+            case TdmPAD::Resultado::Interrompido:
+                return 3;
+        }
+    } catch (const ErroBanco& e) {
+        obs.mensagem(Mensageiro::Icone::Erro, QStringLiteral("Atenção"),
+                     QStringLiteral("O seguinte erro ocorreu.\rErro:") + e.texto());
+    } catch (const ErroConjunto& e) {
+        obs.mensagem(Mensageiro::Icone::Erro, QStringLiteral("Atenção"),
+                     QStringLiteral("O seguinte erro ocorreu.\rErro:") + e.texto());
+    } catch (const ErroArquivo& e) {
+        obs.mensagem(Mensageiro::Icone::Erro, QStringLiteral("Atenção"),
+                     QStringLiteral("O seguinte erro ocorreu.\rErro:") + e.texto());
+    }
+    return 4;
+}
