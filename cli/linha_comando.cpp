@@ -1,5 +1,8 @@
 #include "cli/linha_comando.h"
 
+#include "cli/comando_demo.h"
+#include "cli/comando_siapc.h"
+
 #include <QTextStream>
 #include <cstring>
 
@@ -10,6 +13,13 @@ const char* const kAjuda =
     "\n"
     "Sem comando, abre o programa na base de dados do ano configurada em KLAV.INI\n"
     "(na pasta do programa, ou na pasta indicada pela variável KLAV_DIR).\n"
+    "\n"
+    "Comandos:\n"
+    "  siapc --bimestre N (--entidade C | --grupo C) --saida PASTA [...]\n"
+    "                gera os arquivos SIAPC do bimestre (ror-ar siapc --help)\n"
+    "  demo --pasta DIR [--ano AAAA] [--escala N] [--semente N]\n"
+    "                cria em DIR as bases de um município fictício (ano e ano anterior)\n"
+    "                e um KLAV.INI que as localiza; N multiplica o volume de movimentos\n"
     "\n"
     "Opções:\n"
     "  --help, -h    mostra esta ajuda\n"
@@ -39,6 +49,10 @@ int ExecutaLinhaComando(const QStringList& argumentos)
         out << "ROR-AR " << ROR_VERSION << "\n";
         return 0;
     }
+    if (comando == QLatin1String("siapc"))
+        return ComandoSiapc(argumentos.mid(2));
+    if (comando == QLatin1String("demo"))
+        return ComandoDemo(argumentos.mid(2));
     err << QStringLiteral("Comando desconhecido: %1 (ror-ar --help lista os comandos)\n").arg(comando);
     return 3;
 }

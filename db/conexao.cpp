@@ -222,6 +222,36 @@ void Conexao::criaBanco(const ConfigConexao& config)
     });
 }
 
+void Conexao::ajustaBanco(const ConfigConexao& config, std::optional<bool> escritaSincrona, int paginasCache)
+{
+    IMaster* m = fbi::master(config.biblioteca);
+    fbi::protegido(m, [&] {
+        fbi::Status status(m);
+        ThrowStatusWrapper* st = status.get();
+        IXpbBuilder* b = m->getUtilInterface()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
+        QByteArray parametros;
+        try {
+            if (!config.usuario.isEmpty())
+                b->insertString(st, isc_dpb_user_name, config.usuario.toUtf8().constData());
+            if (!config.senha.isEmpty())
+                b->insertString(st, isc_dpb_password, config.senha.toUtf8().constData());
+            if (escritaSincrona)
+                b->insertInt(st, isc_dpb_force_write, *escritaSincrona ? 1 : 0);
+            b->insertInt(st, isc_dpb_set_page_buffers, paginasCache);
+            parametros = QByteArray(reinterpret_cast<const char*>(b->getBuffer(st)), b->getBufferLength(st));
+        } catch (...) {
+            b->dispose();
+            throw;
+        }
+        b->dispose();
+        fbi::Ref<IProvider> prov(m->getDispatcher());
+        IAttachment* a = prov->attachDatabase(st, caminho(config.banco).constData(),
+                                              static_cast<unsigned>(parametros.size()),
+                                              reinterpret_cast<const unsigned char*>(parametros.constData()));
+        a->detach(st);
+    });
+}
+
 IMaster* Conexao::master() const
 {
     return d->master ? d->master : fbi::master(d->config.biblioteca);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Firebird {
 class IMaster;
@@ -55,6 +56,12 @@ public:
     // the default one, asynchronous writes: it serves tests and the demo);
     // fails if the file exists.
     static void criaBanco(const ConfigConexao& config);
+
+    // Changes settings kept in a database's header, as the engine's own
+    // maintenance tool does: synchronous writes (when given) and the page
+    // cache (0 = the engine's default). For bulk loads into scratch databases.
+    static void ajustaBanco(const ConfigConexao& config, std::optional<bool> escritaSincrona,
+                            int paginasCache);
 
     // Free mark used by the error handler (a connection it reset).
     int tag = 0;
