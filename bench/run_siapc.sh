@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Whole-writer benchmark of the SIAPC files on a demo municipality:
-# the writer's time against the bare fetch of its own statement, measured
-# alternately in the same run, and the peak memory of each process.
-#   bench/run_siapc.sh [SCALE] [RUNS]     (default scale 100, 3 runs)
+# Whole-writer benchmark of the SIAPC files on a demo municipality: each
+# writer's time against the bare fetch of its own statements (all of them
+# for a writer that runs several), measured alternately in the same run,
+# and the peak memory of each process.
+#   bench/run_siapc.sh [SCALE] [RUNS] [FILES]
+#   (default scale 100, 3 runs, EMPENHO LIQUIDAC PAGAMENT BAL_DESP DECRETO)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 scale="${1:-100}"
 runs="${2:-3}"
+files="${3:-EMPENHO LIQUIDAC PAGAMENT BAL_DESP DECRETO}"
 "$here/scripts/build.sh" --target ror-ar bench_siapc >/dev/null
 demo="${BENCH_DEMO_DIR:-/tmp/ror-bench-demo-$scale}"
 if [ ! -f "$demo/KLAV.INI" ]; then
@@ -16,11 +19,26 @@ if [ ! -f "$demo/KLAV.INI" ]; then
 fi
 export KLAV_DIR="$demo"
 bench="$here/build/bench/siapc/bench_siapc"
-printf "%-8s %10s %10s %12s\n" mode ms rows peak_kb
-for i in $(seq "$runs"); do
-  for mode in fetch writer; do
-    out=$(/usr/bin/time -f "%M" -o /tmp/ror-bench-mem "$bench" "$mode" 1 6)
-    printf "%-8s %10s %10s %12s\n" "$mode" $out "$(cat /tmp/ror-bench-mem)"
+result=/tmp/ror-bench-result
+mem=$(mktemp)
+trap 'rm -f "$mem"' EXIT
+# Rows: detail lines for the writer, rows fetched (all statements) for the fetch.
+printf "%-9s %-7s %10s %10s %12s\n" file mode ms rows peak_kb
+for file in $files; do
+  for i in $(seq "$runs"); do
+    for mode in fetch writer; do
+      out=$(/usr/bin/time -f "%M" -o "$mem" "$bench" "$mode" "$file" 1 6)
+      printf "%-9s %-7s %10s %10s %12s\n" "$file" "$mode" $out "$(cat "$mem")"
+    done
   done
-done | tee /tmp/ror-bench-result
-awk '$1=="fetch"{f+=$2;n++} $1=="writer"{w+=$2} END{printf "writer/fetch ratio: %.2f (mean of %d runs)\n", w/f, n}' /tmp/ror-bench-result
+done | tee "$result"
+echo
+awk '{ k = $1 " " $2; ms[k] += $3; n[k]++; if ($5 > peak[k]) peak[k] = $5; seen[$1] = 1; order[++o] = $1 }
+     END {
+       printf "%-9s %10s %10s %7s %14s %14s\n", "file", "fetch_ms", "writer_ms", "ratio", "fetch_peak_kb", "writer_peak_kb"
+       for (i = 1; i <= o; i++) {
+         f = order[i]; if (done[f]++) continue
+         fm = ms[f " fetch"] / n[f " fetch"]; wm = ms[f " writer"] / n[f " writer"]
+         printf "%-9s %10.0f %10.0f %7.2f %14d %14d\n", f, fm, wm, (fm > 0 ? wm / fm : 0), peak[f " fetch"], peak[f " writer"]
+       }
+     }' "$result"

@@ -183,6 +183,16 @@ int ComandoSiapc(const QStringList& argumentos)
             case TdmPAD::Resultado::Sucesso:
                 return 0;
             case TdmPAD::Resultado::ComErro:
+                // What the window's error page would list, one entry a line.
+                for (int i = 0; i < pad.cdsXML_Erros.quantidade(); ++i) {
+                    const auto valor = [&](const char* c) {
+                        return pad.cdsXML_Erros
+                            .valorNaLinha(i, pad.cdsXML_Erros.indice(QString::fromLatin1(c)))
+                            .toString();
+                    };
+                    obs.adicionaLinhaErros(valor("SEQ") + QStringLiteral(" ") + valor("ID") +
+                                           QStringLiteral(": ") + valor("ERRO"));
+                }
                 return 1;
             case TdmPAD::Resultado::NadaExportado:
                 return 2;

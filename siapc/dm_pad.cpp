@@ -32,6 +32,10 @@ TdmPAD::TdmPAD(Tdm& dm_) : cdsXML_Erros(nullptr, QStringLiteral("cdsXML_Erros"))
 {
     // Writers in checklist order; each new file plugs in here.
     escritores_[0] = [this] { EMPENHO(); };
+    escritores_[1] = [this] { LIQUIDAC(); };
+    escritores_[2] = [this] { PAGAMENT(); };
+    escritores_[5] = [this] { BAL_DESP(); };
+    escritores_[9] = [this] { DECRETO(); };
 }
 
 TdmPAD::~TdmPAD() = default;
@@ -56,7 +60,9 @@ void TdmPAD::CarregaParametros()
         if (q.indice("MUNICIPIO") >= 0)
             parametros.Municipio = q.campo("MUNICIPIO").asString();
     }
-    QString exe = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUpper();
+    const QString programa =
+        QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QStringLiteral("ror-ar");
+    QString exe = QFileInfo(programa).fileName().toUpper();
     if (exe.endsWith(QLatin1String(".EXE")))
         exe.chop(4);
     parametros.NomeModulo = exe;

@@ -105,6 +105,10 @@ public:
 
     // File writers.
     void EMPENHO();
+    void LIQUIDAC();
+    void PAGAMENT();
+    void BAL_DESP();
+    void DECRETO();
 
     // The writer of a checklist item (index 0..25); an empty one is skipped
     // without a status row. Tests put their own writers here.

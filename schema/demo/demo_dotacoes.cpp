@@ -1,6 +1,7 @@
 #include "schema/demo/demo_orcamento.h"
 
 #include "schema/demo/demo_contas.h"
+#include "schema/demo/demo_decretos.h"
 #include "schema/demo/demo_gravador.h"
 #include "schema/demo/demo_modelo.h"
 
@@ -141,6 +142,7 @@ void GravaDotacoes(Municipio& m, Gravador& g)
     }
     Alteracoes alt(m, a);
     planejaAlteracoes(m, a, alt);
+    GravaDecretosComFalhas(m, g);
 
     for (const Decreto& d : alt.decretos)
         g.linha("CADDECRETO", {"DECRETO", "DTLAN", "LEI", "DTLEI"},
