@@ -1,6 +1,7 @@
 #include "app/gui/aplicacao.h"
 #include "app/gui/programa.h"
 #include "cli/linha_comando.h"
+#include "siapc/janela/gera_arquivo_txt.h"
 
 #include <QCoreApplication>
 
@@ -14,5 +15,5 @@ int main(int argc, char** argv)
         return ExecutaLinhaComando(QCoreApplication::arguments());
     }
     AplicacaoRor app(argc, argv);
-    return ExecutaPrograma(app);
+    return ExecutaPrograma(app, InstalaJanelaSiapc);
 }

@@ -6,6 +6,7 @@
 #include "db/tdm.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -18,6 +19,8 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -179,9 +182,25 @@ void TFrmPrincipalRS::leEntidade()
                        "TABEMPRESA ON TABEMPRESA.EMPRESA = CADCLI.EMPRESA"));
     if (!dm_.qrAux.eof()) {
         painelAno_->setText(dm_.qrAux.campo("MEXER").asString());
-        painelMunicipio_->setText(dm_.qrAux.campo("CLNT1").asString());
+        painelMunicipio_->setText(dm_.qrAux.campo("CLNT1").asString().trimmed());
+        // A longer name widens its panel rather than losing both ends.
+        painelMunicipio_->setFixedWidth(std::max(300, painelMunicipio_->sizeHint().width() + 8));
     }
     dm_.qrAux.fecha();
+}
+
+void TFrmPrincipalRS::closeEvent(QCloseEvent* evento)
+{
+    // The children close first (they save their settings); one that refuses
+    // keeps the program open.
+    area_->closeAllSubWindows();
+    for (const QMdiSubWindow* sub : area_->subWindowList()) {
+        if (sub->isVisible()) {
+            evento->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(evento);
 }
 
 void TFrmPrincipalRS::keyPressEvent(QKeyEvent* evento)
@@ -197,8 +216,10 @@ void TFrmPrincipalRS::keyPressEvent(QKeyEvent* evento)
 
 QMdiSubWindow* TFrmPrincipalRS::AbreFilha(QWidget* janela)
 {
-    if (QMdiSubWindow* atual = area_->currentSubWindow(); atual && atual->isVisible())
-        atual->close();
+    if (QMdiSubWindow* atual = area_->currentSubWindow(); atual && atual->isVisible() && !atual->close()) {
+        janela->deleteLater();
+        return nullptr;
+    }
     setUpdatesEnabled(false);
     QMdiSubWindow* sub = area_->addSubWindow(janela);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -225,6 +246,10 @@ void TFrmPrincipalRS::btnSairClick()
 
 void TFrmPrincipalRS::btnSiapcClick()
 {
+    if (fabricaSiapc_) {
+        AbreFilha(fabricaSiapc_());
+        return;
+    }
     AbreFilha(janelaEmConstrucao(QStringLiteral("janelaSiapc"), QStringLiteral("Gerar Arquivos - SIAPC"),
                                  QStringLiteral("SIAPC")));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 class BarraLateral;
@@ -22,8 +23,14 @@ public:
 
     // Opens janela maximised as the frame's only child: the child that is
     // active and visible is closed first. The frame owns janela from now on;
-    // it is destroyed when its sub-window closes.
+    // it is destroyed when its sub-window closes. When the open child refuses
+    // to close (a run is going on in it), janela is destroyed and nothing opens.
     QMdiSubWindow* AbreFilha(QWidget* janela);
+
+    // The generation windows live in the libraries of their modules, which the
+    // frame does not know: the program hands over how to make each one.
+    using FabricaJanela = std::function<QWidget*()>;
+    void defineJanelaSiapc(FabricaJanela fabrica) { fabricaSiapc_ = std::move(fabrica); }
 
     // Shows janela modally (over the dimmed background when comFundo) and
     // destroys it when it returns; answers its result.
@@ -38,6 +45,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
@@ -57,4 +65,5 @@ private:
     QLabel* painelAno_ = nullptr;
     QLabel* painelMunicipio_ = nullptr;
     bool mostrada_ = false;
+    FabricaJanela fabricaSiapc_;
 };

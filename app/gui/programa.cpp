@@ -6,7 +6,7 @@
 #include "app/inicializacao.h"
 #include "db/tdm.h"
 
-int ExecutaPrograma(AplicacaoRor& app)
+int ExecutaPrograma(AplicacaoRor& app, const InstalaJanelas& instala)
 {
     AplicacaoRor::setApplicationName(QStringLiteral("ROR-AR"));
     AplicacaoRor::setApplicationDisplayName(QStringLiteral("ROR-AR"));
@@ -22,6 +22,8 @@ int ExecutaPrograma(AplicacaoRor& app)
         return 1;
     }
     TFrmPrincipalRS principal(dm, mensageiro);
+    if (instala)
+        instala(principal, dm, mensageiro);
     principal.showMaximized();
     const int status = app.exec();
     app.setDm(nullptr);
