@@ -3,6 +3,7 @@
 #include "format/funcoes.h"
 #include "siapc/arquivo_pad.h"
 #include "siapc/dm_pad.h"
+#include "siapc/files/campos_execucao.h"
 #include "siapc/files/chave_empenho.h"
 #include "siapc/files/empenho.h"
 
@@ -55,9 +56,7 @@ void TdmPAD::EMPENHO()
     const QString sql = SqlEmpenho(FiltroPara(QStringLiteral("B")), sDtFim);
     EscreveArquivo(kEmpenho, sql, [&](const Consulta& r, LinhaPAD& l) {
         const Decimal valor = r.campo("VADEM").asDecimal();
-        QString descricao = LimpaTexto(RemoveQuebras(r.campo("PRODU").asString())).left(400);
-        if (descricao.isEmpty())
-            descricao = QStringLiteral("NADA INFORMADO");
+        const QString descricao = DescricaoExecucao(r.campo("PRODU").asString());
         const QString recurso = p.TipoSIAPC == QLatin1String("V") ? r.campo("VINGRUPO").asString().mid(2, 1) +
                                                                         r.campo("VINCODIGO").asString()
                                                                   : r.campo("FONTE").asString();
@@ -76,8 +75,7 @@ void TdmPAD::EMPENHO()
           << ChaveEmpenho(p.Municipio, r.campo("ANO").asString(), r.campo("EMPRESA").asString(),
                           r.campo("NEMPG").asString())
           << CampoNumerico(DataDDMMAAAA(r.campo("DATAE").asDate()), 8) << CampoValor(ValorFixo(2, valor), 13)
-          << (valor.unscaled < 0 ? QLatin1StringView("-") : QLatin1StringView("+"))
-          << CampoNumerico(r.campo("CODIF").asString(), 10) << kBrancos165
+          << SinalValor(valor) << CampoNumerico(r.campo("CODIF").asString(), 10) << kBrancos165
           << CampoNumerico(r.campo("CARACTERISTICA_PECULIAR").asString(), 3) << QLatin1StringView("  ")
           << CompletaDireita(1, r.campo("REGISTRO_PRECO").asString()) << kBrancos20
           << CampoNumerico(proclic, 20) << anoProcesso << CompletaDireita(400, descricao)
