@@ -65,6 +65,9 @@ public:
 
     // Free mark used by the error handler (a connection it reset).
     int tag = 0;
+    // Told the text of every read query opened on this connection (the
+    // benchmark collects a writer's statements with it).
+    std::function<void(const QString& sql)> aoAbrirConsulta;
 
     // For the access classes of this layer.
     Firebird::IMaster* master() const;

@@ -18,7 +18,7 @@ TEST_F(Preparacao, NothingTickedAsksForAFile)
     entrada.marcados.fill(false);
     EXPECT_EQ(gera(), Preparo::EntradaInvalida);
     EXPECT_EQ(obs.textosMensagens(), QStringList{"Atenção: Marque pelo menos um Arquivo para Gerar!"});
-    EXPECT_EQ(obs.paginas, QList<ObservadorGeracao::Pagina>{ObservadorGeracao::Pagina::ArquivosGerar});
+    EXPECT_EQ(obs.focos, QList<Campo>{Campo::Itens});
     EXPECT_TRUE(obs.status.isEmpty());
 }
 
@@ -64,7 +64,7 @@ TEST_F(Preparacao, InputChecksStopWithTheirMessage)
         {"missing December folder with BRUB_ANT ticked",
          [&](EntradaGeracao& e) {
              e.caminhoAnt = ausente;
-             e.marcados[23] = true;
+             e.marca(u"BRUB_ANT");
          },
          semPasta, Campo::CaminhoAnt},
         {"missing December folder that no ticked file reads",
@@ -94,11 +94,11 @@ TEST_F(Preparacao, TypedOutputFolderEndsWithOneSeparator)
         ObservadorGravador o;
         entrada.caminho = digitado;
         ASSERT_EQ(pad.TEM_ERRO(entrada, o), Preparo::Pronto) << digitado.toStdString();
-        EXPECT_EQ(pad.CaminhoTXT, pasta + "/") << digitado.toStdString();
+        EXPECT_EQ(pad.contexto().CaminhoTXT, pasta + "/") << digitado.toStdString();
         EXPECT_EQ(o.caminhos.value(Campo::Caminho), pasta + "/");
     }
     pad.GERA_PAD(obs);
-    EXPECT_EQ(pad.CaminhoTXTAnt, anterior.path() + "/");
+    EXPECT_EQ(pad.contexto().CaminhoTXTAnt, anterior.path() + "/");
 }
 
 TEST_F(Preparacao, EntityFilterAndHeaderDataForEntityAndGroups)
@@ -141,10 +141,10 @@ TEST_F(Preparacao, EntityFilterAndHeaderDataForEntityAndGroups)
         entrada.entidade = c.porGrupo ? "" : c.codigo;
         entrada.grupo = c.porGrupo ? c.codigo : "";
         ASSERT_EQ(gera(), Preparo::Pronto) << c.codigo;
-        EXPECT_EQ(pad.FILTRO_EMPRESA, c.filtro);
-        EXPECT_EQ(pad.CNPJ, c.cnpj);
-        EXPECT_EQ(pad.NOMEENTIDADE, c.nome);
-        EXPECT_EQ(pad.TIPO_ENTIDADE, c.tipo) << c.codigo;
+        EXPECT_EQ(pad.contexto().FILTRO_EMPRESA, c.filtro);
+        EXPECT_EQ(pad.contexto().CNPJ, c.cnpj);
+        EXPECT_EQ(pad.contexto().NOMEENTIDADE, c.nome);
+        EXPECT_EQ(pad.contexto().TIPO_ENTIDADE, c.tipo) << c.codigo;
     }
 }
 
