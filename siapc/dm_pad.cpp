@@ -215,6 +215,13 @@ TdmPAD::Preparo TdmPAD::TEM_ERRO(const EntradaGeracao& e, ObservadorGeracao& obs
     c.DtFim = QDate::fromString(e.dataFim.trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!c.DtIni.isValid() || !c.DtFim.isValid())
         return recusa(obs, CampoEnt::Periodo, QStringLiteral("Data ou Número Inválido."));
+    // Headers carry the year of the database: a period of another year, or
+    // one that ends before it starts, would describe data the files do not hold.
+    if (c.DtIni > c.DtFim)
+        return recusa(obs, CampoEnt::Periodo, QStringLiteral("A data inicial é posterior à data final!"));
+    if (QString::number(c.DtIni.year()) != c.ANO || QString::number(c.DtFim.year()) != c.ANO)
+        return recusa(obs, CampoEnt::Periodo,
+                      QStringLiteral("O período informado não pertence ao exercício de %1!").arg(c.ANO));
     c.sDtIni = c.DtIni.toString(QStringLiteral("dd.MM.yyyy"));
     c.sDtFim = c.DtFim.toString(QStringLiteral("dd.MM.yyyy"));
     c.Mes_Inicio = c.DtIni.month();
@@ -232,10 +239,12 @@ TdmPAD::Preparo TdmPAD::TEM_ERRO(const EntradaGeracao& e, ObservadorGeracao& obs
 
 TdmPAD::Preparo TdmPAD::preCheca(ObservadorGeracao& obs)
 {
-    // Liquidations with more than one invoice.
+    // Liquidations with more than one invoice. The invoices are counted, not
+    // the joined rows: a reversal or a second movement of a liquidation with
+    // one invoice is no second invoice.
     Consulta q(dm.Conexao, QStringLiteral("cdsAux"));
     q.abre(QStringLiteral(
-               "SELECT   p.NEMPG, a.PKEMP, a.NUMSUB, COUNT(*) as QTD FROM VIEWLIQ A   INNER JOIN DESPES P    "
+               "SELECT   p.NEMPG, a.PKEMP, a.NUMSUB, COUNT(DISTINCT N.NOTA || '/' || COALESCE(N.SERIE, '')) as QTD FROM VIEWLIQ A   INNER JOIN DESPES P    "
                "ON P.PKEMP = A.PKEMP   INNER JOIN DESDIS B    ON B.FICHA = P.FICHA   INNER JOIN DESFOR C  "
                "  ON C.CODIF = P.CODIF   INNER JOIN VINCODIGO V ON V.VINGRUPO = B.VINGRUPO AND "
                "V.VINCODIGO = B.VINCODIGO   LEFT JOIN NOTA N       ON N.PKEMP = A.PKEMP AND N.NUMSUB "
@@ -244,7 +253,7 @@ TdmPAD::Preparo TdmPAD::preCheca(ObservadorGeracao& obs)
            QStringLiteral("OR ((B.EXTRA = 'S') AND (B.BALCO LIKE '3211%' OR B.BALCO LIKE '3212%')))") +
            QStringLiteral(" AND (P.REFORCO <> 'S' OR P.REFORCO IS NULL) ") +
            QStringLiteral(" AND (A.VADEM <> 0.00) ") + contexto_.FiltroPara(QStringLiteral("B")) +
-           QStringLiteral(" GROUP BY 1,2,3 HAVING COUNT(*) > 1"));
+           QStringLiteral(" GROUP BY 1,2,3 HAVING COUNT(DISTINCT N.NOTA || '/' || COALESCE(N.SERIE, '')) > 1"));
     if (q.eof())
         return Preparo::Pronto;
     obs.adicionaLinhaErros(QStringLiteral("ERRO: Empenho/Liquidação: ") + q.campo("NEMPG").asString().trimmed() +

@@ -66,6 +66,13 @@ const Verificacao kVerificacoes[] = {
      true},
 };
 
+// A missing date is written as the zero date of the date system, 30/12/1899,
+// the value the court's files have always carried for it (its check logs it).
+QDate ouDataZero(const QDate& d)
+{
+    return d.isNull() ? QDate(1899, 12, 30) : d;
+}
+
 }  // namespace
 
 QString SqlDecreto(const QString& filtroC, const QString& sDtFim)
@@ -116,9 +123,8 @@ void DECRETO(const ContextoSiapc& c, EscritaPAD& e)
             e.RegistraErro(QString::fromLatin1(v.codigo), QString::fromUtf8(v.solucao),
                          QString::fromUtf8(v.erro), id, tipoErro);
         }
-        // A missing date is written as zeros, not as a date the court would take for real.
-        l << CompletaDireita(20, a.lei) << CampoNumerico(DataDDMMAAAA(a.dtlei), 8)
-          << CompletaDireita(20, a.decreto) << CampoNumerico(DataDDMMAAAA(a.dtlan), 8)
+        l << CompletaDireita(20, a.lei) << CampoNumerico(DataDDMMAAAA(ouDataZero(a.dtlei)), 8)
+          << CompletaDireita(20, a.decreto) << CampoNumerico(DataDDMMAAAA(ouDataZero(a.dtlan)), 8)
           << CampoValor(ValorFixo(2, a.credito), 13) << CampoValor(ValorFixo(2, a.debito), 13)
           << CampoNumerico(r.campo("TIPO").asString(), 1) << CampoNumerico(a.recurso, 1);
     });

@@ -60,6 +60,18 @@ TEST_F(Preparacao, InputChecksStopWithTheirMessage)
              e.grupo = "1 OR 1=1";
          },
          "Nenhuma Empresa foi Encontrada Nesse Grupo(\"Consolidado\") !", Campo::Grupo},
+        {"period of another year",
+         [](EntradaGeracao& e) {
+             e.dataIni = "01/01/2019";
+             e.dataFim = "28/02/2019";
+         },
+         "O período informado não pertence ao exercício de 2017!", Campo::Periodo},
+        {"period ending before it starts",
+         [](EntradaGeracao& e) {
+             e.dataIni = "01/04/2017";
+             e.dataFim = "28/02/2017";
+         },
+         "A data inicial é posterior à data final!", Campo::Periodo},
         {"missing output folder", [&](EntradaGeracao& e) { e.caminho = ausente; }, semPasta, Campo::Caminho},
         {"missing December folder with BRUB_ANT ticked",
          [&](EntradaGeracao& e) {
@@ -148,7 +160,7 @@ TEST_F(Preparacao, EntityFilterAndHeaderDataForEntityAndGroups)
     }
 }
 
-TEST_F(Preparacao, PreCheckBlocksTheRunAndListsTheFirstLiquidationOnly)
+TEST_F(Preparacao, PreCheckBlocksTheRunOnTwoInvoicesAndListsTheFirstLiquidationOnly)
 {
     db.linha("DESDIS",
              {{"FICHA", 10}, {"EMPRESA", 1}, {"EXTRA", "N"}, {"VINGRUPO", "501"}, {"VINCODIGO", "040"}});
@@ -175,6 +187,17 @@ TEST_F(Preparacao, PreCheckBlocksTheRunAndListsTheFirstLiquidationOnly)
             db.linha("NOTA",
                      {{"PKEMP", l.pkemp}, {"NUMSUB", 1}, {"NOTA", QString::number(100 * l.pkemp + n)}});
     }
+
+    // One invoice and a reversal: two movements of the liquidation, one invoice.
+    db.linha("DESPES", {{"PKEMP", 5},
+                        {"NEMPG", 1},
+                        {"FICHA", 10},
+                        {"CODIF", 55},
+                        {"DATAE", QDate(2017, 3, 10)},
+                        {"VADEM", "100.00"}});
+    db.linha("DESSUB", {{"PKEMP", 5}, {"NUMSUB", 1}, {"DATAE", QDate(2017, 3, 20)}, {"VADEM", "100.00"}});
+    db.linha("DESSUB_ANULACAO", {{"PKEMP", 5}, {"NUMSUB", 1}, {"DATAE", QDate(2017, 3, 25)}, {"VALOR", "40.00"}});
+    db.linha("NOTA", {{"PKEMP", 5}, {"NUMSUB", 1}, {"NOTA", "501"}});
 
     // The error page keeps its text: each attempt adds its two lines.
     EXPECT_EQ(gera(), Preparo::ErrosNosDados);
