@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QTemporaryFile>
 #include <cmath>
 
@@ -127,4 +128,19 @@ QuadroGeracao::Estado QuadroGeracao::escreve(const DescricaoArquivo& arquivo, co
     if (parar_.load())
         throw OperacaoCancelada();
     return estado;
+}
+
+std::unique_ptr<QLockFile> TravaPastaSaida(const QString& pasta)
+{
+    auto trava = std::make_unique<QLockFile>(QDir(pasta).filePath(QStringLiteral(".ror-ar-geracao.lock")));
+    if (!trava->tryLock(0))
+        return nullptr;
+    return trava;
+}
+
+QString MensagemPastaEmUso()
+{
+    return QStringLiteral(
+        "A pasta de saída está sendo usada por outra geração de arquivos. Aguarde o término dela ou escolha "
+        "outra pasta!");
 }

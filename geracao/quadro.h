@@ -3,6 +3,7 @@
 #include "geracao/observador.h"
 #include "geracao/saida_texto.h"
 
+#include <QLockFile>
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -92,3 +93,11 @@ private:
     bool errosNoArquivo_ = false;
     qint64 ultimoProgresso_ = 0;
 };
+
+// An exclusive claim on an output folder for the length of a run: a second
+// run into the same folder (another window, another process) is refused
+// instead of leaving a folder that mixes two runs. nullptr when another run
+// holds it; a claim left by a process that died is taken over.
+std::unique_ptr<QLockFile> TravaPastaSaida(const QString& pasta);
+// What the user is told when the folder is taken.
+QString MensagemPastaEmUso();

@@ -169,6 +169,13 @@ void TdmPAD::GERA_PAD(ObservadorGeracao& obs)
         obs.fimGeracao(r);
     };
 
+    // Two runs into one folder would leave it mixing two bimesters.
+    const std::unique_ptr<QLockFile> travaPasta = TravaPastaSaida(contexto_.CaminhoTXT);
+    if (!travaPasta) {
+        resultado_ = Resultado::Interrompido;
+        obs.entradaRecusada(ObservadorGeracao::CampoEntrada::Caminho, MensagemPastaEmUso());
+        return;
+    }
     log_.cria();
     log_.salva(pastaLog_ + QStringLiteral("LOG_ERROS_TRCERS.XML"));
     obs.caminhoNormalizado(ObservadorGeracao::CampoEntrada::CaminhoAnt, contexto_.CaminhoTXTAnt);

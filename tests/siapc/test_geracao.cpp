@@ -248,4 +248,21 @@ TEST_F(Geracao, CancelPressedBeforeTheFirstFile)
     EXPECT_TRUE(arquivosNaSaida().isEmpty());
 }
 
+TEST_F(Geracao, ASecondRunIntoTheSameFolderIsRefused)
+{
+    escritoresDeTeste();
+    const std::unique_ptr<QLockFile> outra = TravaPastaSaida(saida.path() + "/");  // a run under way
+    ASSERT_NE(outra, nullptr);
+    ASSERT_EQ(gera(), Preparo::Pronto);
+    EXPECT_EQ(obs.textosMensagens(), QStringList{"Atenção: " + MensagemPastaEmUso()});
+    EXPECT_EQ(obs.focos, QList<ObservadorGeracao::CampoEntrada>{ObservadorGeracao::CampoEntrada::Caminho});
+    EXPECT_EQ(pad.resultado(), ObservadorGeracao::Resultado::Interrompido);
+    EXPECT_EQ(arquivosNaSaida().size(), 1);  // the other run's claim only
+
+    outra->unlock();
+    obs = ObservadorGravador();
+    ASSERT_EQ(gera(), Preparo::Pronto);
+    EXPECT_EQ(arquivosNaSaida(), QStringList{"EMPENHO.txt"});  // the claim goes with the run
+}
+
 }  // namespace
