@@ -4,6 +4,7 @@
 #include "app/inicializacao.h"
 #include "base/erro.h"
 #include "cli/observador_console.h"
+#include "db/sinais.h"
 #include "db/tdm.h"
 #include "format/funcoes.h"
 #include "siapc/dm_pad.h"
@@ -163,6 +164,9 @@ int ComandoSiapc(const QStringList& argumentos)
         Tdm dm;
         if (!IniciaModulos(dm, obs))
             return 4;
+        // SIGINT/SIGTERM stop the run between files, as "Cancelar" does
+        // (after the client is attached: it installs handlers of its own).
+        DesviaSinaisParaParada();
         if (entrada->dataIni.isEmpty())
             periodoDoBimestre(*entrada, dm.AnoExercicio.toInt());
         TdmPAD pad(dm, PastaPrograma());

@@ -1,6 +1,7 @@
 #include "geracao/quadro.h"
 
 #include "base/erro.h"
+#include "base/parada.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -125,9 +126,14 @@ QuadroGeracao::Estado QuadroGeracao::escreve(const DescricaoArquivo& arquivo, co
                             QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
                             tamanhoKb(destino->tamanho()), destino->caminho());
     obs_.processaEventos();
-    if (parar_.load())
+    if (pararPedido())
         throw OperacaoCancelada();
     return estado;
+}
+
+bool QuadroGeracao::pararPedido() const
+{
+    return parar_.load() || PedidoDeParadaExterno().load();
 }
 
 std::unique_ptr<QLockFile> TravaPastaSaida(const QString& pasta)

@@ -76,7 +76,7 @@ public:
     bool algumExportado() const { return exportou_; }
     int arquivosEscritos() const { return arquivosEscritos_; }
     ObservadorGeracao& observador() { return obs_; }
-    bool pararPedido() const { return parar_.load(); }
+    bool pararPedido() const;
 
 private:
     friend class Emissor;

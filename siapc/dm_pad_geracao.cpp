@@ -192,7 +192,7 @@ void TdmPAD::GERA_PAD(ObservadorGeracao& obs)
     obs.processaEventos();
 
     try {
-        if (Parar) {
+        if (quadro.pararPedido()) {
             obs.mensagem(Mensageiro::Icone::Informacao, kAtencao, QStringLiteral("Operação Cancelada!!"));
             reinicia(Resultado::Interrompido);
             return;

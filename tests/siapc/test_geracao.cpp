@@ -3,8 +3,12 @@
 
 #include "tests/siapc/geracao_teste.h"
 
+#include "base/parada.h"
+#include "db/sinais.h"
+
 #include <QDir>
 #include <QFile>
+#include <csignal>
 #include <set>
 
 namespace {
@@ -263,6 +267,30 @@ TEST_F(Geracao, ASecondRunIntoTheSameFolderIsRefused)
     obs = ObservadorGravador();
     ASSERT_EQ(gera(), Preparo::Pronto);
     EXPECT_EQ(arquivosNaSaida(), QStringList{"EMPENHO.txt"});  // the claim goes with the run
+}
+
+TEST_F(Geracao, ASignalStopsTheRunAfterTheCurrentFile)
+{
+    escritoresDeTeste();
+    marcaSo({"EMPENHO", "LIQUIDAC", "PAGAMENT"});
+    dm.Conexao.anexo();  // the client installs its own handlers when it attaches
+    DesviaSinaisParaParada();
+    pad.DefineEscritor(u"LIQUIDAC", [](const ContextoSiapc&, EscritaPAD& e) {
+        e.escreveCom([](Emissor& emissor) {
+            std::raise(SIGTERM);  // as "kill" or a scheduler stopping the job would
+            emissor.escreve(QStringLiteral("X"));
+        });
+    });
+    ASSERT_EQ(gera(), Preparo::Pronto);
+    PedidoDeParadaExterno() = false;
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+
+    EXPECT_EQ(obs.arquivos(), (QStringList{"EMPENHO.txt", "LIQUIDAC.txt"}));
+    EXPECT_EQ(bytes("LIQUIDAC.txt").right(21), "FINALIZADOR0000000001");
+    EXPECT_EQ(obs.textosMensagens(), QStringList{"Gerando Arquivo: Operação Cancelada pelo Usuário!"});
+    EXPECT_EQ(pad.resultado(), ObservadorGeracao::Resultado::Interrompido);
+    EXPECT_EQ(arquivosNaSaida(), (QStringList{"EMPENHO.txt", "LIQUIDAC.txt"}));
 }
 
 }  // namespace
