@@ -47,7 +47,9 @@ public:
     void desconecta();
     bool conectada() const;
 
-    void iniciaTransacao();
+    // esperaMaxima > 0: a conflicting row lock is waited for at most that many
+    // seconds, then the statement fails (lock time-out) instead of hanging.
+    void iniciaTransacao(int esperaMaxima = 0);
     void confirma();
     void desfaz();
     bool emTransacao() const;
@@ -73,7 +75,7 @@ public:
     Firebird::IMaster* master() const;
     Firebird::IAttachment* anexo();                      // attaches on first use
     Firebird::ITransaction* transacaoExplicita() const;  // or nullptr
-    Firebird::ITransaction* novaTransacao(bool somenteLeitura);
+    Firebird::ITransaction* novaTransacao(bool somenteLeitura, int esperaMaxima = 0);
     const fbi::Codec& codec() const;
     unsigned idCharset() const;
 
