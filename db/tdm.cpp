@@ -1,5 +1,7 @@
 #include "db/tdm.h"
 
+#include "db/transacao.h"
+
 #include <QDate>
 
 Tdm::Tdm()
@@ -89,22 +91,13 @@ int Tdm::SalvaEdicoes(ConjuntoCache& conjunto)
     if (conjunto.estado() == ConjuntoCache::Estado::Editando ||
         conjunto.estado() == ConjuntoCache::Estado::Inserindo)
         conjunto.grava();
-    const bool propria = !Conexao.emTransacao();
-    if (propria)
-        Conexao.iniciaTransacao();
-    try {
-        ErrosGravacao = conjunto.aplicaAtualizacoes(-1);
-    } catch (...) {
-        if (propria)
-            Conexao.desfaz();
-        throw;
-    }
+    TransacaoGuarda transacao{Conexao};
+    ErrosGravacao = conjunto.aplicaAtualizacoes(-1);
     if (ErrosGravacao == 0) {
-        if (propria)
-            Conexao.confirma();
+        transacao.confirma();
     } else {
-        if (propria)
-            Conexao.desfaz();
+        // Rolled back before the reload, which must read what the table holds.
+        transacao.desfaz();
         conjunto.cancelaAtualizacoes();
         conjunto.atualiza();
     }
