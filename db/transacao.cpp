@@ -2,11 +2,11 @@
 
 #include "db/conexao.h"
 
-TransacaoGuarda::TransacaoGuarda(Conexao& conexao)
+TransacaoGuarda::TransacaoGuarda(Conexao& conexao, int esperaMaxima)
     : conexao_(conexao), propria_(!conexao.emTransacao()), pendente_(propria_)
 {
     if (propria_)
-        conexao_.iniciaTransacao();
+        conexao_.iniciaTransacao(esperaMaxima);
 }
 
 TransacaoGuarda::~TransacaoGuarda()

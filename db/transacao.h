@@ -10,7 +10,9 @@ class Conexao;
 // one transaction nest inside a larger one.
 class TransacaoGuarda {
 public:
-    explicit TransacaoGuarda(Conexao& conexao);
+    // esperaMaxima > 0 bounds, in seconds, how long an own transaction waits
+    // for another user's row lock (see Conexao::iniciaTransacao).
+    explicit TransacaoGuarda(Conexao& conexao, int esperaMaxima = 0);
     ~TransacaoGuarda();  // rolls back an own transaction not committed; never throws
     TransacaoGuarda(const TransacaoGuarda&) = delete;
     TransacaoGuarda& operator=(const TransacaoGuarda&) = delete;

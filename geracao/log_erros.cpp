@@ -11,8 +11,8 @@ struct ColunaLog {
     int tamanho;  // 0: taken from the log's own widths
 };
 const ColunaLog kColunas[] = {
-    {"SEQ", TipoCampo::Texto, 10}, {"STATUS", TipoCampo::Texto, 1}, {"TIPO", TipoCampo::Texto, 60},
-    {"ID", TipoCampo::Texto, 0},   {"ERRO", TipoCampo::Texto, 0},   {"SOLUCAO", TipoCampo::Memo, 0},
+    {"SEQ", TipoCampo::Texto, 10},       {"STATUS", TipoCampo::Texto, 1}, {"TIPO", TipoCampo::Texto, 60},
+    {"ID", TipoCampo::Texto, 0},         {"ERRO", TipoCampo::Texto, 0},   {"SOLUCAO", TipoCampo::Memo, 0},
     {"CORRIGIR", TipoCampo::Texto, 250},
 };
 

@@ -11,8 +11,8 @@
 
 // One output file as the frame sees it.
 struct DescricaoArquivo {
-    QString nome;     // file name in the output folder, exact letter case
-    QString legenda;  // status caption shown while it is written
+    QString nome;                    // file name in the output folder, exact letter case
+    QString legenda;                 // status caption shown while it is written
     bool contaComoExportado = true;  // a file with data makes the run "exported"
 };
 

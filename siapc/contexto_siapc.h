@@ -32,7 +32,7 @@ struct ContextoSiapc {
     QList<qint64> empresas;  // the entities the filter selects
     QString FILTRO_EMPRESA;  // " AND TABEMPRESA.EMPRESA = '1' " or " AND (TABEMPRESA.EMPRESA=1 OR ...)"
     QString CNPJ, NOMEENTIDADE;
-    int TIPO_ENTIDADE = 0;   // for a group: 1 when it holds an entity of type 1
+    int TIPO_ENTIDADE = 0;  // for a group: 1 when it holds an entity of type 1
 
     QString CODIGO_REMESSA;  // taken when the journal is written
     ParametrosSiapc parametros;

@@ -139,7 +139,8 @@ bool TdmPAD::identificaEntidade(const EntradaGeracao& e, ObservadorGeracao& obs)
                    QStringLiteral("Nenhuma Empresa foi Encontrada Nesse Grupo(\"Consolidado\") !"));
             return false;
         }
-        c.FILTRO_EMPRESA = QStringLiteral(" AND ") + MontaFiltroGrupo(QStringLiteral("TABEMPRESA."), c.empresas);
+        c.FILTRO_EMPRESA =
+            QStringLiteral(" AND ") + MontaFiltroGrupo(QStringLiteral("TABEMPRESA."), c.empresas);
         // The group's entity of TIPO 1 heads the files, else any member.
         dm.qrAux.abre(kSqlIdentidade + QStringLiteral("where tipo = 1 ") + c.FILTRO_EMPRESA);
         c.TIPO_ENTIDADE = dm.qrAux.eof() ? 0 : 1;
@@ -243,21 +244,24 @@ TdmPAD::Preparo TdmPAD::preCheca(ObservadorGeracao& obs)
     // the joined rows: a reversal or a second movement of a liquidation with
     // one invoice is no second invoice.
     Consulta q(dm.Conexao, QStringLiteral("cdsAux"));
-    q.abre(QStringLiteral(
-               "SELECT   p.NEMPG, a.PKEMP, a.NUMSUB, COUNT(DISTINCT N.NOTA || '/' || COALESCE(N.SERIE, '')) as QTD FROM VIEWLIQ A   INNER JOIN DESPES P    "
-               "ON P.PKEMP = A.PKEMP   INNER JOIN DESDIS B    ON B.FICHA = P.FICHA   INNER JOIN DESFOR C  "
-               "  ON C.CODIF = P.CODIF   INNER JOIN VINCODIGO V ON V.VINGRUPO = B.VINGRUPO AND "
-               "V.VINCODIGO = B.VINCODIGO   LEFT JOIN NOTA N       ON N.PKEMP = A.PKEMP AND N.NUMSUB "
-               "= A.NUMSUB WHERE  (A.DATAE <= '") +
-           contexto_.sDtFim + QStringLiteral("')") + QStringLiteral("AND ((B.EXTRA = 'N') ") +
-           QStringLiteral("OR ((B.EXTRA = 'S') AND (B.BALCO LIKE '3211%' OR B.BALCO LIKE '3212%')))") +
-           QStringLiteral(" AND (P.REFORCO <> 'S' OR P.REFORCO IS NULL) ") +
-           QStringLiteral(" AND (A.VADEM <> 0.00) ") + contexto_.FiltroPara(QStringLiteral("B")) +
-           QStringLiteral(" GROUP BY 1,2,3 HAVING COUNT(DISTINCT N.NOTA || '/' || COALESCE(N.SERIE, '')) > 1"));
+    q.abre(
+        QStringLiteral(
+            "SELECT   p.NEMPG, a.PKEMP, a.NUMSUB, COUNT(DISTINCT N.NOTA || '/' || COALESCE(N.SERIE, '')) as "
+            "QTD FROM VIEWLIQ A   INNER JOIN DESPES P    "
+            "ON P.PKEMP = A.PKEMP   INNER JOIN DESDIS B    ON B.FICHA = P.FICHA   INNER JOIN DESFOR C  "
+            "  ON C.CODIF = P.CODIF   INNER JOIN VINCODIGO V ON V.VINGRUPO = B.VINGRUPO AND "
+            "V.VINCODIGO = B.VINCODIGO   LEFT JOIN NOTA N       ON N.PKEMP = A.PKEMP AND N.NUMSUB "
+            "= A.NUMSUB WHERE  (A.DATAE <= '") +
+        contexto_.sDtFim + QStringLiteral("')") + QStringLiteral("AND ((B.EXTRA = 'N') ") +
+        QStringLiteral("OR ((B.EXTRA = 'S') AND (B.BALCO LIKE '3211%' OR B.BALCO LIKE '3212%')))") +
+        QStringLiteral(" AND (P.REFORCO <> 'S' OR P.REFORCO IS NULL) ") +
+        QStringLiteral(" AND (A.VADEM <> 0.00) ") + contexto_.FiltroPara(QStringLiteral("B")) +
+        QStringLiteral(" GROUP BY 1,2,3 HAVING COUNT(DISTINCT N.NOTA || '/' || COALESCE(N.SERIE, '')) > 1"));
     if (q.eof())
         return Preparo::Pronto;
-    obs.adicionaLinhaErros(QStringLiteral("ERRO: Empenho/Liquidação: ") + q.campo("NEMPG").asString().trimmed() +
-                           QLatin1Char('/') + q.campo("NUMSUB").asString().trimmed() +
+    obs.adicionaLinhaErros(QStringLiteral("ERRO: Empenho/Liquidação: ") +
+                           q.campo("NEMPG").asString().trimmed() + QLatin1Char('/') +
+                           q.campo("NUMSUB").asString().trimmed() +
                            QStringLiteral(" com mais de uma nota informada."));
     obs.adicionaLinhaErros(QString());
     return Preparo::ErrosNosDados;

@@ -18,13 +18,13 @@ class EscritaPAD;
 // What the generation window (or the command line) hands to a run.
 struct EntradaGeracao {
     std::array<bool, kItensChecklist> marcados{};  // by position in ChecklistSiapc()
-    int bimestre = 0;          // 1..6; 0 = none chosen
-    bool porGrupo = false;     // "GRUPO DE ENTIDADE" instead of "ENTIDADE"
-    QString entidade;          // entity code as typed
-    QString grupo;             // group code as typed
-    QString caminho;           // output folder as typed
-    QString caminhoAnt;        // folder of last December's files as typed
-    QString dataIni, dataFim;  // dd/mm/yyyy
+    int bimestre = 0;                              // 1..6; 0 = none chosen
+    bool porGrupo = false;                         // "GRUPO DE ENTIDADE" instead of "ENTIDADE"
+    QString entidade;                              // entity code as typed
+    QString grupo;                                 // group code as typed
+    QString caminho;                               // output folder as typed
+    QString caminhoAnt;                            // folder of last December's files as typed
+    QString dataIni, dataFim;                      // dd/mm/yyyy
 
     // Ticks the item of that name; false when there is none.
     bool marca(QStringView item, bool marcado = true);
@@ -70,6 +70,9 @@ public:
 
     // Replaces the writer of an item (tests); an empty one skips the item.
     void DefineEscritor(QStringView item, Escritor escritor);
+    // How long the court-code update waits for an entity row that another
+    // user holds before it gives up with a message (seconds).
+    void setEsperaTrava(int segundos) { esperaTrava_ = segundos; }
     // Where files go instead of the output folder (tests).
     void setAbreDestino(QuadroGeracao::AbreDestino abre) { abreDestino_ = std::move(abre); }
 
@@ -82,7 +85,7 @@ private:
     void executaEscritores(QuadroGeracao& quadro);
     int arquivosAGerar() const;
     bool deveGerar(size_t i) const;
-    void mantemCodigosTribunal();
+    bool mantemCodigosTribunal(ObservadorGeracao& obs);
     bool verificaPrevisoes(ObservadorGeracao& obs);
     bool verificaSequencial(ObservadorGeracao& obs);
 
@@ -94,5 +97,6 @@ private:
     LogErros log_{60, 256};
     QuadroGeracao::AbreDestino abreDestino_;
     std::atomic_bool Parar{false};
+    int esperaTrava_ = 15;
     Resultado resultado_ = Resultado::Interrompido;
 };

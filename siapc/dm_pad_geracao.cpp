@@ -4,6 +4,7 @@
 #include "base/erro.h"
 #include "db/erro_banco.h"
 #include "db/tdm.h"
+#include "db/transacao.h"
 #include "siapc/dm_pad.h"
 #include "siapc/escrita_pad.h"
 
@@ -13,76 +14,100 @@ namespace {
 
 const QString kAtencao = QStringLiteral("Atenção");
 
-// Saves every entity's locks, clears them, and puts them back when it goes
-// out of scope, whatever happened in between.
-class TravasSalvas {
-public:
-    explicit TravasSalvas(Tdm& dm) : dm_(dm)
-    {
-        Consulta q(dm.Conexao, QStringLiteral("cdsAux"));
-        q.abre(QStringLiteral(
-            "SELECT EMPRESA, TRAVA, TRAVADIARIO FROM TABEMPRESA WHERE  COALESCE(INCORPORADO,'N')<>'S'"));
-        for (; !q.eof(); q.proximo())
-            salvas_.push_back({q.campo("EMPRESA").asString().trimmed(), q.campo("TRAVA").asString(),
-                               q.campo("TRAVADIARIO").asString()});
-        q.fecha();
-        for (const Trava& t : salvas_) {
-            dm.LiberaTrava(QStringLiteral("TDO"), t.empresa);
-            dm.LiberaTrava(QStringLiteral("TRA"), t.empresa);
-        }
-    }
-    ~TravasSalvas()
-    {
-        try {
-            restaura();
-        } catch (...) {
-            // Already unwinding from another error, which is the one to report.
-        }
-    }
-    void restaura()
-    {
-        std::vector<Trava> pendentes;
-        std::swap(pendentes, salvas_);
-        Consulta q(dm_.Conexao, QStringLiteral("cdsAux"));
-        q.abre(QStringLiteral(
-            "SELECT EMPRESA, TRAVA, TRAVADIARIO FROM TABEMPRESA WHERE  COALESCE(INCORPORADO,'N')<>'S'"));
-        QStringList ainda;
-        for (; !q.eof(); q.proximo())
-            ainda << q.campo("EMPRESA").asString().trimmed();
-        q.fecha();
-        for (const Trava& t : pendentes) {
-            if (!ainda.contains(t.empresa))
-                continue;
-            dm_.RestauraTrava(QStringLiteral("TDO"), t.empresa, t.travaDiario);
-            dm_.RestauraTrava(QStringLiteral("TRA"), t.empresa, t.trava);
-        }
-    }
+// The errors of a row that another transaction holds.
+bool conflitoDeTrava(const ErroBanco& e)
+{
+    constexpr long kLockConflict = 335544345, kDeadlock = 335544336, kUpdateConflict = 335544451,
+                   kLockTimeout = 335544510;
+    const long c = e.codigo();
+    return c == kLockConflict || c == kDeadlock || c == kUpdateConflict || c == kLockTimeout;
+}
 
-private:
-    struct Trava {
-        QString empresa, trava, travaDiario;
-    };
-    Tdm& dm_;
-    std::vector<Trava> salvas_;
+struct Trava {
+    QString empresa, trava, travaDiario;
 };
+
+const QString kSqlTravas = QStringLiteral(
+    "SELECT EMPRESA, TRAVA, TRAVADIARIO FROM TABEMPRESA WHERE  COALESCE(INCORPORADO,'N')<>'S'");
+
+// Saves every entity's locks and clears them; emUso names the entity being
+// cleared, for the message when another user holds its row.
+std::vector<Trava> liberaTravas(Tdm& dm, QString& emUso)
+{
+    std::vector<Trava> salvas;
+    Consulta q(dm.Conexao, QStringLiteral("cdsAux"));
+    q.abre(kSqlTravas);
+    for (; !q.eof(); q.proximo())
+        salvas.push_back({q.campo("EMPRESA").asString().trimmed(), q.campo("TRAVA").asString(),
+                          q.campo("TRAVADIARIO").asString()});
+    q.fecha();
+    for (const Trava& t : salvas) {
+        emUso = t.empresa;
+        dm.LiberaTrava(QStringLiteral("TDO"), t.empresa);
+        dm.LiberaTrava(QStringLiteral("TRA"), t.empresa);
+    }
+    return salvas;
+}
+
+// Puts the saved locks back on the entities that are still there.
+void restauraTravas(Tdm& dm, const std::vector<Trava>& salvas, QString& emUso)
+{
+    Consulta q(dm.Conexao, QStringLiteral("cdsAux"));
+    q.abre(kSqlTravas);
+    QStringList ainda;
+    for (; !q.eof(); q.proximo())
+        ainda << q.campo("EMPRESA").asString().trimmed();
+    q.fecha();
+    for (const Trava& t : salvas) {
+        if (!ainda.contains(t.empresa))
+            continue;
+        emUso = t.empresa;
+        dm.RestauraTrava(QStringLiteral("TDO"), t.empresa, t.travaDiario);
+        dm.RestauraTrava(QStringLiteral("TRA"), t.empresa, t.trava);
+    }
+}
 
 }  // namespace
 
-void TdmPAD::mantemCodigosTribunal()
+bool TdmPAD::mantemCodigosTribunal(ObservadorGeracao& obs)
 {
     dm.qrAux.abre(QStringLiteral("select CODAUDESP from TABEMPRESA where CODAUDESP IS NULL"));
     const bool faltam = !dm.qrAux.eof();
     dm.qrAux.fecha();
     if (!faltam)
-        return;
-    TravasSalvas travas(dm);
+        return true;
+    // Clearing the locks, the update and putting the locks back commit as one:
+    // no other user ever sees an entity unlocked, and a kill, a crash or a
+    // lost connection in between rolls all of it back.
+    QString emUso;
     try {
-        dm.qrAtualiza.executa(
-            QStringLiteral("update TABEMPRESA set CODAUDESP = EMPRESA where CODAUDESP IS NULL"));
-    } catch (const ErroBanco&) {
-        // A failed update leaves the codes missing; the run goes on without them.
+        TransacaoGuarda transacao(dm.Conexao, esperaTrava_);
+        const std::vector<Trava> salvas = liberaTravas(dm, emUso);
+        try {
+            // The rows this update changes: the entities without a code.
+            dm.qrAux.abre(
+                QStringLiteral("select list(EMPRESA, ', ') as L from TABEMPRESA where CODAUDESP IS NULL"));
+            emUso = dm.qrAux.eof() ? QString() : dm.qrAux.campo("L").asString().trimmed();
+            dm.qrAux.fecha();
+            dm.qrAtualiza.executa(
+                QStringLiteral("update TABEMPRESA set CODAUDESP = EMPRESA where CODAUDESP IS NULL"));
+        } catch (const ErroBanco& e) {
+            if (conflitoDeTrava(e))
+                throw;
+            // Any other failure leaves the codes missing; the run goes on without them.
+        }
+        restauraTravas(dm, salvas, emUso);
+        transacao.confirma();
+    } catch (const ErroBanco& e) {
+        if (!conflitoDeTrava(e))
+            throw;
+        obs.mensagem(Mensageiro::Icone::Informacao, kAtencao,
+                     QStringLiteral("A Entidade %1 está em uso por outro usuário. Os códigos do Tribunal não "
+                                    "foram atualizados; tente novamente em alguns instantes.")
+                         .arg(emUso));
+        return false;
     }
-    travas.restaura();
+    return true;
 }
 
 bool TdmPAD::verificaPrevisoes(ObservadorGeracao& obs)
@@ -96,10 +121,11 @@ bool TdmPAD::verificaPrevisoes(ObservadorGeracao& obs)
     dm.qrAux.fecha();
     if (lista.isEmpty() || lista == QLatin1String("X"))
         return true;
-    obs.mensagem(Mensageiro::Icone::Informacao, kAtencao,
-                 QStringLiteral("As seguintes Fichas da Receita: ") + lista +
-                     QStringLiteral(" estão sem Previsão ou Alteração de Previsão Orçamentária. Favor informar "
-                                    "a Alteração de Previsão Orçamentária no módulo Contas!"));
+    obs.mensagem(
+        Mensageiro::Icone::Informacao, kAtencao,
+        QStringLiteral("As seguintes Fichas da Receita: ") + lista +
+            QStringLiteral(" estão sem Previsão ou Alteração de Previsão Orçamentária. Favor informar "
+                           "a Alteração de Previsão Orçamentária no módulo Contas!"));
     return false;
 }
 
@@ -204,7 +230,10 @@ void TdmPAD::GERA_PAD(ObservadorGeracao& obs)
             dm.qrAtualiza.executa(
                 QStringLiteral("update RECORC_DEDUCOES set COD_TCE = '9'||CODRE  where COD_TCE IS NULL"));
 
-        mantemCodigosTribunal();
+        if (!mantemCodigosTribunal(obs)) {
+            reinicia(Resultado::Interrompido);
+            return;
+        }
 
         if (!verificaPrevisoes(obs)) {
             reinicia(Resultado::Interrompido);
@@ -230,8 +259,9 @@ void TdmPAD::GERA_PAD(ObservadorGeracao& obs)
         Resultado r;
         if (!log_.vazio()) {
             r = Resultado::ComErro;
-            obs.mensagem(Mensageiro::Icone::Aviso, QStringLiteral("Resultado..."),
-                         QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"));
+            obs.mensagem(
+                Mensageiro::Icone::Aviso, QStringLiteral("Resultado..."),
+                QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"));
         } else if (quadro.algumExportado()) {
             r = Resultado::Sucesso;
             obs.mensagem(Mensageiro::Icone::Informacao, QStringLiteral("Resultado..."),

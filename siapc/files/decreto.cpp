@@ -121,7 +121,7 @@ void DECRETO(const ContextoSiapc& c, EscritaPAD& e)
             if (v.porFicha)
                 id += QStringLiteral(", FICHA: ") + a.ficha;
             e.RegistraErro(QString::fromLatin1(v.codigo), QString::fromUtf8(v.solucao),
-                         QString::fromUtf8(v.erro), id, tipoErro);
+                           QString::fromUtf8(v.erro), id, tipoErro);
         }
         l << CompletaDireita(20, a.lei) << CampoNumerico(DataDDMMAAAA(ouDataZero(a.dtlei)), 8)
           << CompletaDireita(20, a.decreto) << CampoNumerico(DataDDMMAAAA(ouDataZero(a.dtlan)), 8)

@@ -54,8 +54,9 @@ void LIQUIDAC(const ContextoSiapc& c, EscritaPAD& e)
           << CampoNumerico(r.campo("NUMSUB").asString(), 20)
           << CompletaDireita(8, DataDDMMAAAA(r.campo("DATAE").asDate()))
           << CampoValor(ValorFixo(2, valor), 13) << SinalValor(valor) << kBrancos165
-          << CampoNumerico(c.zeros, 30) << CompletaDireita(400, DescricaoExecucao(r.campo("PRODU").asString()))
-          << QLatin1StringView("X") << CampoNumerico(c.zeros, 20) << kBrancos20 << QLatin1StringView("0000")
+          << CampoNumerico(c.zeros, 30)
+          << CompletaDireita(400, DescricaoExecucao(r.campo("PRODU").asString())) << QLatin1StringView("X")
+          << CampoNumerico(c.zeros, 20) << kBrancos20 << QLatin1StringView("0000")
           << CompletaDireita(1, r.campo("EXISTE_NOTA").asString())
           << CampoNumerico(r.campo("NOTA").asString(), 9) << CompletaDireita(3, r.campo("SERIE").asString());
     });

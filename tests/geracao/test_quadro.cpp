@@ -16,7 +16,8 @@ using Estado = ObservadorGeracao::Estado;
 // A file kept in memory; conclui() makes it visible, as a rename would.
 class DestinoMemoria : public Destino {
 public:
-    DestinoMemoria(QString nome, QMap<QString, QByteArray>& concluidos) : nome_(std::move(nome)), fim_(concluidos)
+    DestinoMemoria(QString nome, QMap<QString, QByteArray>& concluidos)
+        : nome_(std::move(nome)), fim_(concluidos)
     {
         buffer_.open(QIODevice::WriteOnly);
     }
@@ -50,9 +51,8 @@ class Quadro : public ::testing::Test {
 protected:
     Quadro()
     {
-        quadro.setAbreDestino([this](const QString& nome) {
-            return std::make_unique<DestinoMemoria>(nome, arquivos);
-        });
+        quadro.setAbreDestino(
+            [this](const QString& nome) { return std::make_unique<DestinoMemoria>(nome, arquivos); });
         quadro.inicia(3);
     }
     Estado escreve(const QString& nome, const FormatoArquivo& formato, const QStringList& linhas)
@@ -87,7 +87,13 @@ TEST_F(Quadro, LineFormatsFrameTheDetailLines)
         {"C.txt", contagem, {}, "CAB|1\r\n", Estado::SemDados, 0},
         {"D.txt", contagem, {"x|", "y|"}, "CAB|3\r\nx|\r\ny|\r\n", Estado::Gerado, 3},
         // Windows-1252, and "?" for what it cannot hold.
-        {"E.txt", rodape, {QString::fromUtf8("SÃO ŁÓDŹ")}, "CAB\r\nS\xC3O ?\xD3" "D?\r\nFIM1", Estado::Gerado, 3},
+        {"E.txt",
+         rodape,
+         {QString::fromUtf8("SÃO ŁÓDŹ")},
+         "CAB\r\nS\xC3O ?\xD3"
+         "D?\r\nFIM1",
+         Estado::Gerado,
+         3},
     };
     for (const Caso& c : casos) {
         obs = ObservadorGravador();

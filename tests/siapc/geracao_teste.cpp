@@ -84,14 +84,15 @@ TdmPAD::Preparo GeracaoTeste::gera()
 void GeracaoTeste::escritoresDeTeste(const CorpoTeste& corpo)
 {
     for (const ItemSiapc& item : ItensSiapc()) {
-        pad.DefineEscritor(QString::fromLatin1(item.item), [&item, corpo](const ContextoSiapc&, EscritaPAD& e) {
-            e.escreveCom([&](Emissor& emissor) {
-                if (corpo)
-                    corpo(item, e, emissor);
-                else
-                    emissor.escreve(QStringLiteral("X"));
-            });
-        });
+        pad.DefineEscritor(QString::fromLatin1(item.item),
+                           [&item, corpo](const ContextoSiapc&, EscritaPAD& e) {
+                               e.escreveCom([&](Emissor& emissor) {
+                                   if (corpo)
+                                       corpo(item, e, emissor);
+                                   else
+                                       emissor.escreve(QStringLiteral("X"));
+                               });
+                           });
     }
 }
 

@@ -4,6 +4,8 @@
 #include "tests/siapc/geracao_teste.h"
 
 #include "base/parada.h"
+#include "db/comando.h"
+#include "db/conexao.h"
 #include "db/sinais.h"
 
 #include <QDir>
@@ -211,6 +213,26 @@ TEST_F(CodigosTribunal, FailedUpdateStillRestoresTheLocksAndTheRunGoesOn)
     EXPECT_EQ(entidades(), (QStringList{"1 15/03/2017 31/03/2017 ", "2 28/02/2017  2",
                                         "3 31/01/2017 31/01/2017 3", "100   "}));
     EXPECT_EQ(arquivosNaSaida(), QStringList{"EMPENHO.txt"});
+}
+
+TEST_F(CodigosTribunal, AnEntityHeldByAnotherUserStopsTheRunAndNobodySeesTheLocksCleared)
+{
+    // Another user edits the prefecture's row, which lacks its code, and does not commit.
+    Conexao outro(db.config());
+    outro.iniciaTransacao();
+    Comando(outro).executa("UPDATE TABEMPRESA SET NOME = NOME WHERE EMPRESA = 1");
+    pad.setEsperaTrava(1);
+
+    ASSERT_EQ(gera(), Preparo::Pronto);
+    EXPECT_EQ(obs.textosMensagens(),
+              QStringList{"Atenção: A Entidade 1 está em uso por outro usuário. Os códigos do Tribunal não "
+                          "foram atualizados; tente novamente em alguns instantes."});
+    EXPECT_TRUE(arquivosNaSaida().isEmpty());
+    EXPECT_EQ(pad.resultado(), ObservadorGeracao::Resultado::Interrompido);
+    outro.desfaz();
+    // Nothing the run did before it gave up was committed: locks and codes as they were.
+    EXPECT_EQ(entidades(),
+              (QStringList{"1 15/03/2017 31/03/2017 ", "2 28/02/2017  2", "3 31/01/2017 31/01/2017 3"}));
 }
 
 TEST_F(Geracao, CancelledRunKeepsTheFinishedFilesAndTouchesNoLaterOne)

@@ -196,7 +196,8 @@ TEST_F(Preparacao, PreCheckBlocksTheRunOnTwoInvoicesAndListsTheFirstLiquidationO
                         {"DATAE", QDate(2017, 3, 10)},
                         {"VADEM", "100.00"}});
     db.linha("DESSUB", {{"PKEMP", 5}, {"NUMSUB", 1}, {"DATAE", QDate(2017, 3, 20)}, {"VADEM", "100.00"}});
-    db.linha("DESSUB_ANULACAO", {{"PKEMP", 5}, {"NUMSUB", 1}, {"DATAE", QDate(2017, 3, 25)}, {"VALOR", "40.00"}});
+    db.linha("DESSUB_ANULACAO",
+             {{"PKEMP", 5}, {"NUMSUB", 1}, {"DATAE", QDate(2017, 3, 25)}, {"VALOR", "40.00"}});
     db.linha("NOTA", {{"PKEMP", 5}, {"NUMSUB", 1}, {"NOTA", "501"}});
 
     // The error page keeps its text: each attempt adds its two lines.

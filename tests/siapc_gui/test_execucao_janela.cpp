@@ -28,7 +28,7 @@ namespace {
 
 using Estado = ObservadorGeracao::Estado;
 constexpr const char *kEmpenho = "EMPENHO", *kLiquidac = "LIQUIDAC", *kPagament = "PAGAMENT",
-                      *kDecreto = "DECRETO";
+                     *kDecreto = "DECRETO";
 
 // Receives the files the window hands to the desktop.
 class Desktop : public QObject {
@@ -77,8 +77,9 @@ protected:
         controle<QLineEdit>("edCaminhoAnt")->setText(anterior.path());
         auto* lista = controle<QListWidget>("ckItens");
         for (int i = 0; i < lista->count(); ++i) {
-            const bool marcado = std::any_of(itens.begin(), itens.end(),
-                                             [&](const char* n) { return lista->item(i)->text() == QLatin1String(n); });
+            const bool marcado = std::any_of(itens.begin(), itens.end(), [&](const char* n) {
+                return lista->item(i)->text() == QLatin1String(n);
+            });
             lista->item(i)->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
         }
     }
