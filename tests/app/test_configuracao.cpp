@@ -86,7 +86,7 @@ TEST(ArquivoIni, ReadsValuesAsAWindowsProgramDoes)
         QByteArray bytes;
         const char* secao;
         const char* chave;
-        QString esperado; // "<padrão>" when the key must not be found
+        QString esperado;  // "<padrão>" when the key must not be found
     };
     const QString padrao = QStringLiteral("<padrão>");
     const std::vector<Caso> casos = {
@@ -102,7 +102,8 @@ TEST(ArquivoIni, ReadsValuesAsAWindowsProgramDoes)
          QString::fromUtf8("São João")},
         {"UTF-8 with BOM", "\xEF\xBB\xBF[KLAV]\nMunicipio=S\xC3\xA3o\n", "KLAV", "Municipio",
          QString::fromUtf8("São")},
-        {"UTF-8 without BOM", "[KLAV]\nMunicipio=S\xC3\xA3o\n", "KLAV", "Municipio", QString::fromUtf8("São")},
+        {"UTF-8 without BOM", "[KLAV]\nMunicipio=S\xC3\xA3o\n", "KLAV", "Municipio",
+         QString::fromUtf8("São")},
         {"blanks around the value dropped", "[KLAV]\nAno =  2017  \n", "KLAV", "Ano", "2017"},
         {"quotes dropped, blanks inside kept", "[KLAV]\nTERMINAL_SERVICES=\" S \"\n", "KLAV",
          "TERMINAL_SERVICES", " S "},
@@ -127,7 +128,8 @@ TEST(ArquivoIni, ReadsValuesAsAWindowsProgramDoes)
 TEST(ArquivoIni, AFileThatCannotBeReadIsEmpty)
 {
     const QTemporaryDir pasta;
-    for (const QString& caminho : {pasta.filePath(QStringLiteral("nao_existe.ini")), pasta.path(), QString()}) {
+    for (const QString& caminho :
+         {pasta.filePath(QStringLiteral("nao_existe.ini")), pasta.path(), QString()}) {
         SCOPED_TRACE(caminho.toStdString());
         EXPECT_EQ(ArquivoIni(caminho).le(QStringLiteral("KLAV"), QStringLiteral("Ano"), QStringLiteral("x")),
                   QStringLiteral("x"));
@@ -141,16 +143,16 @@ TEST(ArquivoIni, LeInteiroTakesOnlyADecimalNumber)
         int esperado;
     };
     const std::vector<Caso> casos = {
-        {"Valor=2017", 2017},    {"Valor=-3", -3},   {"Valor=\" 12 \"", 12},
-        {"Valor=abc", -1},       {"Valor=12abc", -1}, {"Valor=", -1},
-        {"Valor=99999999999", -1}, {"Outra=5", -1},
+        {"Valor=2017", 2017}, {"Valor=-3", -3}, {"Valor=\" 12 \"", 12},    {"Valor=abc", -1},
+        {"Valor=12abc", -1},  {"Valor=", -1},   {"Valor=99999999999", -1}, {"Outra=5", -1},
     };
     const QTemporaryDir pasta;
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.linha);
         const QString caminho = pasta.filePath(QStringLiteral("n.ini"));
         escreve(caminho, QByteArray("[S]\r\n") + caso.linha + "\r\n");
-        EXPECT_EQ(ArquivoIni(caminho).leInteiro(QStringLiteral("s"), QStringLiteral("valor"), -1), caso.esperado);
+        EXPECT_EQ(ArquivoIni(caminho).leInteiro(QStringLiteral("s"), QStringLiteral("valor"), -1),
+                  caso.esperado);
     }
 }
 
@@ -158,7 +160,8 @@ TEST(ArquivoIni, WritesWindows1252WithCrLf)
 {
     const QTemporaryDir pasta;
     const QString caminho = pasta.filePath(QStringLiteral("TCERSPARAM.INI"));
-    escreve(caminho, "; mantido pelo sistema\n\n[TCERS]\nPasta=C:\\TCE\\\nAno=2016\nAno=2015\n[Outra]\nx=1\n");
+    escreve(caminho,
+            "; mantido pelo sistema\n\n[TCERS]\nPasta=C:\\TCE\\\nAno=2016\nAno=2015\n[Outra]\nx=1\n");
 
     ArquivoIni ini(caminho);
     ini.grava(QStringLiteral("tcers"), QStringLiteral("ANO"), QStringLiteral("2017"));
@@ -177,10 +180,12 @@ TEST(ArquivoIni, WritesWindows1252WithCrLf)
     const ArquivoIni relido(caminho);
     EXPECT_EQ(relido.le(QStringLiteral("TCERS"), QStringLiteral("Ano")), QStringLiteral("2017"));
     EXPECT_EQ(relido.le(QStringLiteral("TCERS"), QStringLiteral("Pasta")), QStringLiteral("C:\\TCE\\"));
-    EXPECT_EQ(relido.le(QStringLiteral("TCERS"), QStringLiteral("Municipio")), QString::fromUtf8("São João ?"));
+    EXPECT_EQ(relido.le(QStringLiteral("TCERS"), QStringLiteral("Municipio")),
+              QString::fromUtf8("São João ?"));
     EXPECT_EQ(relido.le(QStringLiteral("Outra"), QStringLiteral("x")), QStringLiteral("1"));
     EXPECT_EQ(relido.le(QStringLiteral("Nova"), QStringLiteral("Saida")), QStringLiteral("\\\\srv\\tce\\"));
-    EXPECT_EQ(relido.le(QStringLiteral("TCERS"), QStringLiteral("Nota")), QStringLiteral("linha 1  Ano=1999"));
+    EXPECT_EQ(relido.le(QStringLiteral("TCERS"), QStringLiteral("Nota")),
+              QStringLiteral("linha 1  Ano=1999"));
 }
 
 TEST(ArquivoIni, SalvaCreatesTheFileButNotTheFolder)
@@ -214,8 +219,9 @@ TEST(ArquivoIni, LocalizaIgnoresTheCaseOfTheName)
         const QTemporaryDir pasta;
         for (const QString& nome : caso.existentes)
             escreve(pasta.filePath(nome), "[KLAV]\n");
-        QDir(pasta.path()).mkdir(QStringLiteral("kLaV.iNi")); // a folder is no match
-        EXPECT_EQ(ArquivoIni::localiza(pasta.path(), QStringLiteral("KLAV.INI")), pasta.filePath(caso.esperado));
+        QDir(pasta.path()).mkdir(QStringLiteral("kLaV.iNi"));  // a folder is no match
+        EXPECT_EQ(ArquivoIni::localiza(pasta.path(), QStringLiteral("KLAV.INI")),
+                  pasta.filePath(caso.esperado));
     }
 }
 
@@ -237,10 +243,12 @@ TEST(Configuracao, PastaProgramaEndsWithASeparator)
 
 TEST(Configuracao, CaminhoBaseBuildsTheFoldersOfTheYear)
 {
-    const QByteArray servidorLinux = "[KLAV]\r\nAno=2017\r\nServidor=host\r\nSO_Servidor=LINUX\r\n"
-                                     "Caminho_Base_Dados=/srv/klav/\r\nDiretorio_Servidor=/mnt/klav/\r\n";
-    const QByteArray servidorWindows = "[KLAV]\r\nAno=2017\r\nServidor=srv01\r\n"
-                                       "Caminho_Base_Dados=C:\\KLAV\\DADOS\\\r\nDiretorio_Servidor=/mnt/srv01/\r\n";
+    const QByteArray servidorLinux =
+        "[KLAV]\r\nAno=2017\r\nServidor=host\r\nSO_Servidor=LINUX\r\n"
+        "Caminho_Base_Dados=/srv/klav/\r\nDiretorio_Servidor=/mnt/klav/\r\n";
+    const QByteArray servidorWindows =
+        "[KLAV]\r\nAno=2017\r\nServidor=srv01\r\n"
+        "Caminho_Base_Dados=C:\\KLAV\\DADOS\\\r\nDiretorio_Servidor=/mnt/srv01/\r\n";
     const QByteArray local = "[KLAV]\nAno=2017\nCaminho_Base_Dados=/srv/klav/\n";
     struct Caso {
         const char* nome;
@@ -268,7 +276,8 @@ TEST(Configuracao, CaminhoBaseBuildsTheFoldersOfTheYear)
         {"file named in another case", local, "B", "/srv/klav/ARQ2017/", "klav.ini"},
         {"section in lower case", QByteArray(local).replace("[KLAV]", "[klav]"), "D", "/srv/klav/ARQ2017/"},
         {"Ano not a number", QByteArray(local).replace("2017", "dois mil"), "B", "/srv/klav/ARQdois mil/"},
-        {"Ano not a number, earlier year", QByteArray(local).replace("2017", "dois mil"), "BA", "/srv/klav/ARQ-1/"},
+        {"Ano not a number, earlier year", QByteArray(local).replace("2017", "dois mil"), "BA",
+         "/srv/klav/ARQ-1/"},
         {"no Ano", "[KLAV]\nCaminho_Base_Dados=/srv/klav/\n", "BA2", "/srv/klav/ARQ-2/"},
         {"empty file", "", "B", "ARQ/"},
         {"unknown kind", local, "X", ""},
@@ -304,9 +313,10 @@ TEST(Configuracao, TerminalServicesOnlyWithAnUpperCaseS)
         bool porUsuario;
     };
     const std::vector<Caso> casos = {
-        {"TERMINAL_SERVICES=S", true},   {"TERMINAL_SERVICES=\" S \"", true}, {"terminal_services=S", true},
-        {"TERMINAL_SERVICES=s", false},  {"TERMINAL_SERVICES=N", false},      {"TERMINAL_SERVICES=SIM", false},
-        {"TERMINAL_SERVICES=", false},   {"Outra=S", false},
+        {"TERMINAL_SERVICES=S", true},  {"TERMINAL_SERVICES=\" S \"", true},
+        {"terminal_services=S", true},  {"TERMINAL_SERVICES=s", false},
+        {"TERMINAL_SERVICES=N", false}, {"TERMINAL_SERVICES=SIM", false},
+        {"TERMINAL_SERVICES=", false},  {"Outra=S", false},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.linha.toStdString());
@@ -320,7 +330,8 @@ TEST(Configuracao, TerminalServicesOnlyWithAnUpperCaseS)
 TEST(Configuracao, PerUserCopyIsMadeOnceAndNeverOverwritten)
 {
     const Instalacao instalacao;
-    const QByteArray original = "[KLAV]\r\nTERMINAL_SERVICES=S\r\nAno=2017\r\nCaminho_Base_Dados=/srv/klav/\r\n";
+    const QByteArray original =
+        "[KLAV]\r\nTERMINAL_SERVICES=S\r\nAno=2017\r\nCaminho_Base_Dados=/srv/klav/\r\n";
     instalacao.klavIni(original, QStringLiteral("Klav.ini"));
 
     ASSERT_EQ(PastaConfiguracao(QStringLiteral("KLAV.INI"), false), instalacao.pessoal);
@@ -373,10 +384,12 @@ TEST(Configuracao, ConnectionSettingsWithTheirDefaults)
     };
     const std::vector<Caso> casos = {
         {"standard values", "[KLAV]\r\nAno=2017\r\n", {"b.fdb", "QVRKLAV8", "wotz", "WIN1252", ""}},
-        {"blank keys", "[KLAV]\r\nUsuario_Banco=\r\nSenha_Banco= \r\nCharSet=\r\nDLL=\r\n",
+        {"blank keys",
+         "[KLAV]\r\nUsuario_Banco=\r\nSenha_Banco= \r\nCharSet=\r\nDLL=\r\n",
          {"b.fdb", "QVRKLAV8", "wotz", "WIN1252", ""}},
-        {"set in the file", "[klav]\r\nusuario_banco=OUTRO\r\nSENHA_BANCO=s3nh@\r\nCharSet=UTF8\r\n"
-                            "DLL=/usr/lib/libfbclient.so.2\r\n",
+        {"set in the file",
+         "[klav]\r\nusuario_banco=OUTRO\r\nSENHA_BANCO=s3nh@\r\nCharSet=UTF8\r\n"
+         "DLL=/usr/lib/libfbclient.so.2\r\n",
          {"b.fdb", "OUTRO", "s3nh@", "UTF8", "/usr/lib/libfbclient.so.2"}},
     };
     for (const Caso& caso : casos) {
@@ -392,4 +405,4 @@ TEST(Configuracao, ConnectionSettingsWithTheirDefaults)
     }
 }
 
-} // namespace
+}  // namespace

@@ -4,6 +4,9 @@
 #include "db/script_sql.h"
 #include "schema/schema_suite.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,11 +58,34 @@ void exigeFechado(const QString& arquivo)
 #endif
 }
 
+// The build of this test program: its file name and modification time, or
+// nothing where the system does not tell which file is running.
+struct Executavel {
+    QString nome;
+    QString marca;
+};
+Executavel executavelAtual()
+{
+    const QString alvo = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    if (alvo.isEmpty())
+        return {};
+    const QFileInfo f(alvo);
+    return {f.fileName(), QString::number(f.lastModified().toMSecsSinceEpoch())};
+}
+
 // Creating a database and its schema costs far more than copying a file, so
-// each schema is created once per test process, in a folder of the process,
-// and every test gets a copy of it. The template is attached only while it is
-// created: the embedded engine keeps a file open while attached, and a copy
-// taken then could miss pages still in its cache.
+// each schema is created once and every test gets a copy of it. The template
+// is attached only while it is created: the embedded engine keeps a file open
+// while attached, and a copy taken then could miss pages still in its cache.
+//
+// Templates live in a folder of the build (ROR_TESTE_MODELOS, which the
+// environment variable of that name overrides), shared by the processes of
+// one test program: CTest runs most tests in a process each. With the
+// variable empty, they live in a folder of the process instead. A shared
+// template is named after the program's build and a hash of its
+// schema text, so a rebuilt program (new database code) or a changed schema
+// never meets an old template; it appears under that name only once complete
+// (a rename within the folder).
 class Modelos {
 public:
     static Modelos& instancia()
@@ -68,27 +94,79 @@ public:
         return m;
     }
 
-    // The template for the key, made by cria(config) on first use.
-    QString modelo(const QString& chave, const std::function<void(const ConfigConexao&)>& cria)
+    // The template for the schema text, made by cria(config) on first use.
+    QString modelo(const QString& esquema, const std::function<void(const ConfigConexao&)>& cria)
     {
         const std::lock_guard<std::mutex> trava(trava_);
-        const auto it = caminhos_.find(chave);
+        const auto it = caminhos_.find(esquema);
         if (it != caminhos_.end())
             return it->second;
+        const QString caminho =
+            compartilhada_.isEmpty() ? criaNoProcesso(cria) : criaCompartilhado(esquema, cria);
+        caminhos_.emplace(esquema, caminho);
+        return caminho;
+    }
+
+private:
+    Modelos() : executavel_(executavelAtual())
+    {
+        const QString pasta = qEnvironmentVariableIsSet("ROR_TESTE_MODELOS")
+                                  ? qEnvironmentVariable("ROR_TESTE_MODELOS").trimmed()
+                                  : QStringLiteral(ROR_TESTE_MODELOS);
+        if (!pasta.isEmpty() && !executavel_.nome.isEmpty())
+            compartilhada_ = QDir(pasta).absoluteFilePath(executavel_.nome);
+    }
+
+    QString criaNoProcesso(const std::function<void(const ConfigConexao&)>& cria)
+    {
         if (!dir_) {
             dir_ = std::make_unique<QTemporaryDir>();
             if (!dir_->isValid())
                 throw std::runtime_error("no temporary folder for the template databases");
         }
         // A fresh name per attempt: a failed creation may leave a file behind.
-        ConfigConexao c = configDe(dir_->filePath(QStringLiteral("MODELO%1.FDB").arg(++criados_)));
+        const ConfigConexao c = configDe(dir_->filePath(QStringLiteral("MODELO%1.FDB").arg(++criados_)));
         cria(c);  // attaches and detaches on its own
-        caminhos_.emplace(chave, c.banco);
         return c.banco;
     }
 
-private:
+    QString criaCompartilhado(const QString& esquema, const std::function<void(const ConfigConexao&)>& cria)
+    {
+        const QDir pasta(compartilhada_);
+        if (!QDir().mkpath(pasta.path()))
+            throw std::runtime_error("cannot create the template folder " + compartilhada_.toStdString());
+        const QString prefixo = QStringLiteral("MODELO-%1-").arg(executavel_.marca);
+        const QString hash =
+            QString::fromLatin1(QCryptographicHash::hash(esquema.toUtf8(), QCryptographicHash::Sha1).toHex());
+        const QString pronto = pasta.absoluteFilePath(prefixo + hash + QStringLiteral(".FDB"));
+        if (QFileInfo::exists(pronto))
+            return pronto;
+        // Templates of earlier builds of this program are of no more use.
+        for (const QString& velho : pasta.entryList({QStringLiteral("MODELO-*")}, QDir::Files))
+            if (!velho.startsWith(prefixo))
+                QFile::remove(pasta.absoluteFilePath(velho));
+        // Made under a name of this process; another process may be making
+        // the same template at the same time, and the first rename wins.
+        const ConfigConexao c = configDe(pasta.absoluteFilePath(
+            prefixo + hash +
+            QStringLiteral(".%1.%2.tmp").arg(QCoreApplication::applicationPid()).arg(++criados_)));
+        try {
+            cria(c);
+        } catch (...) {
+            QFile::remove(c.banco);
+            throw;
+        }
+        if (!QFile::rename(c.banco, pronto)) {
+            QFile::remove(c.banco);
+            if (!QFileInfo::exists(pronto))
+                throw std::runtime_error("cannot store the template database " + pronto.toStdString());
+        }
+        return pronto;
+    }
+
     std::mutex trava_;
+    const Executavel executavel_;
+    QString compartilhada_;  // empty: templates of this process only
     std::unique_ptr<QTemporaryDir> dir_;
     std::map<QString, QString> caminhos_;
     int criados_ = 0;
@@ -110,7 +188,8 @@ BancoTeste::BancoTeste(const QString& ddl, const QString& nomeArquivo)
 BancoTeste::BancoTeste(Suite, const QString& nomeArquivo)
 {
     criaEm(nomeArquivo);
-    copia(Modelos::instancia().modelo(QStringLiteral("suite"), CriaBancoSuite));
+    copia(Modelos::instancia().modelo(QStringLiteral("suite:") + ScriptsSuite().join(QLatin1Char('\n')),
+                                      CriaBancoSuite));
     conexao_.setConfig(config());
 }
 
