@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,7 +84,7 @@ TEST(ArquivoIni, LeOsValoresComoUmProgramaWindows)
         QByteArray bytes;
         const char* secao;
         const char* chave;
-        QString esperado; // "<padrão>" when the key must not be found
+        QString esperado;  // "<padrão>" when the key must not be found
     };
     const QString padrao = QStringLiteral("<padrão>");
     const std::vector<Caso> casos = {
@@ -99,7 +100,8 @@ TEST(ArquivoIni, LeOsValoresComoUmProgramaWindows)
          QString::fromUtf8("São João")},
         {"UTF-8 with BOM", "\xEF\xBB\xBF[KLAV]\nMunicipio=S\xC3\xA3o\n", "KLAV", "Municipio",
          QString::fromUtf8("São")},
-        {"UTF-8 without BOM", "[KLAV]\nMunicipio=S\xC3\xA3o\n", "KLAV", "Municipio", QString::fromUtf8("São")},
+        {"UTF-8 without BOM", "[KLAV]\nMunicipio=S\xC3\xA3o\n", "KLAV", "Municipio",
+         QString::fromUtf8("São")},
         {"blanks around the value dropped", "[KLAV]\nAno =  2017  \n", "KLAV", "Ano", "2017"},
         {"quotes dropped, blanks inside kept", "[KLAV]\nTERMINAL_SERVICES=\" S \"\n", "KLAV",
          "TERMINAL_SERVICES", " S "},
@@ -124,7 +126,8 @@ TEST(ArquivoIni, LeOsValoresComoUmProgramaWindows)
 TEST(ArquivoIni, ArquivoQueNaoSeLeFicaVazio)
 {
     const QTemporaryDir pasta;
-    for (const QString& caminho : {pasta.filePath(QStringLiteral("nao_existe.ini")), pasta.path(), QString()}) {
+    for (const QString& caminho :
+         {pasta.filePath(QStringLiteral("nao_existe.ini")), pasta.path(), QString()}) {
         SCOPED_TRACE(caminho.toStdString());
         EXPECT_EQ(ArquivoIni(caminho).le(QStringLiteral("KLAV"), QStringLiteral("Ano"), QStringLiteral("x")),
                   QStringLiteral("x"));
@@ -138,16 +141,16 @@ TEST(ArquivoIni, LeInteiroSoAceitaNumeroDecimal)
         int esperado;
     };
     const std::vector<Caso> casos = {
-        {"Valor=2017", 2017},    {"Valor=-3", -3},   {"Valor=\" 12 \"", 12},
-        {"Valor=abc", -1},       {"Valor=12abc", -1}, {"Valor=", -1},
-        {"Valor=99999999999", -1}, {"Outra=5", -1},
+        {"Valor=2017", 2017}, {"Valor=-3", -3}, {"Valor=\" 12 \"", 12},    {"Valor=abc", -1},
+        {"Valor=12abc", -1},  {"Valor=", -1},   {"Valor=99999999999", -1}, {"Outra=5", -1},
     };
     const QTemporaryDir pasta;
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.linha);
         const QString caminho = pasta.filePath(QStringLiteral("n.ini"));
         escreve(caminho, QByteArray("[S]\r\n") + caso.linha + "\r\n");
-        EXPECT_EQ(ArquivoIni(caminho).leInteiro(QStringLiteral("s"), QStringLiteral("valor"), -1), caso.esperado);
+        EXPECT_EQ(ArquivoIni(caminho).leInteiro(QStringLiteral("s"), QStringLiteral("valor"), -1),
+                  caso.esperado);
     }
 }
 
@@ -155,7 +158,8 @@ TEST(ArquivoIni, GravaEmWindows1252ComCrLf)
 {
     const QTemporaryDir pasta;
     const QString caminho = pasta.filePath(QStringLiteral("TCERSPARAM.INI"));
-    escreve(caminho, "; mantido pelo sistema\n\n[TCERS]\nPasta=C:\\TCE\\\nAno=2016\nAno=2015\n[Outra]\nx=1\n");
+    escreve(caminho,
+            "; mantido pelo sistema\n\n[TCERS]\nPasta=C:\\TCE\\\nAno=2016\nAno=2015\n[Outra]\nx=1\n");
 
     ArquivoIni ini(caminho);
     ini.grava(QStringLiteral("tcers"), QStringLiteral("ANO"), QStringLiteral("2017"));
@@ -174,10 +178,12 @@ TEST(ArquivoIni, GravaEmWindows1252ComCrLf)
     const ArquivoIni relido(caminho);
     EXPECT_EQ(relido.le(QStringLiteral("TCERS"), QStringLiteral("Ano")), QStringLiteral("2017"));
     EXPECT_EQ(relido.le(QStringLiteral("TCERS"), QStringLiteral("Pasta")), QStringLiteral("C:\\TCE\\"));
-    EXPECT_EQ(relido.le(QStringLiteral("TCERS"), QStringLiteral("Municipio")), QString::fromUtf8("São João ?"));
+    EXPECT_EQ(relido.le(QStringLiteral("TCERS"), QStringLiteral("Municipio")),
+              QString::fromUtf8("São João ?"));
     EXPECT_EQ(relido.le(QStringLiteral("Outra"), QStringLiteral("x")), QStringLiteral("1"));
     EXPECT_EQ(relido.le(QStringLiteral("Nova"), QStringLiteral("Saida")), QStringLiteral("\\\\srv\\tce\\"));
-    EXPECT_EQ(relido.le(QStringLiteral("TCERS"), QStringLiteral("Nota")), QStringLiteral("linha 1  Ano=1999"));
+    EXPECT_EQ(relido.le(QStringLiteral("TCERS"), QStringLiteral("Nota")),
+              QStringLiteral("linha 1  Ano=1999"));
 }
 
 TEST(ArquivoIni, SalvaCriaOArquivoMasNaoAPasta)
@@ -211,8 +217,9 @@ TEST(ArquivoIni, LocalizaIgnoraACaixaDoNome)
         const QTemporaryDir pasta;
         for (const QString& nome : caso.existentes)
             escreve(pasta.filePath(nome), "[KLAV]\n");
-        QDir(pasta.path()).mkdir(QStringLiteral("kLaV.iNi")); // a folder is no match
-        EXPECT_EQ(ArquivoIni::localiza(pasta.path(), QStringLiteral("KLAV.INI")), pasta.filePath(caso.esperado));
+        QDir(pasta.path()).mkdir(QStringLiteral("kLaV.iNi"));  // a folder is no match
+        EXPECT_EQ(ArquivoIni::localiza(pasta.path(), QStringLiteral("KLAV.INI")),
+                  pasta.filePath(caso.esperado));
     }
 }
 
@@ -234,10 +241,12 @@ TEST(Configuracao, PastaProgramaTerminaComBarra)
 
 TEST(Configuracao, CaminhoBaseMontaPastasDoAno)
 {
-    const QByteArray servidorLinux = "[KLAV]\r\nAno=2017\r\nServidor=host\r\nSO_Servidor=LINUX\r\n"
-                                     "Caminho_Base_Dados=/srv/klav/\r\nDiretorio_Servidor=/mnt/klav/\r\n";
-    const QByteArray servidorWindows = "[KLAV]\r\nAno=2017\r\nServidor=srv01\r\n"
-                                       "Caminho_Base_Dados=C:\\KLAV\\DADOS\\\r\nDiretorio_Servidor=/mnt/srv01/\r\n";
+    const QByteArray servidorLinux =
+        "[KLAV]\r\nAno=2017\r\nServidor=host\r\nSO_Servidor=LINUX\r\n"
+        "Caminho_Base_Dados=/srv/klav/\r\nDiretorio_Servidor=/mnt/klav/\r\n";
+    const QByteArray servidorWindows =
+        "[KLAV]\r\nAno=2017\r\nServidor=srv01\r\n"
+        "Caminho_Base_Dados=C:\\KLAV\\DADOS\\\r\nDiretorio_Servidor=/mnt/srv01/\r\n";
     const QByteArray local = "[KLAV]\nAno=2017\nCaminho_Base_Dados=/srv/klav/\n";
     struct Caso {
         const char* nome;
@@ -265,7 +274,8 @@ TEST(Configuracao, CaminhoBaseMontaPastasDoAno)
         {"file named in another case", local, "B", "/srv/klav/ARQ2017/", "klav.ini"},
         {"section in lower case", QByteArray(local).replace("[KLAV]", "[klav]"), "D", "/srv/klav/ARQ2017/"},
         {"Ano not a number", QByteArray(local).replace("2017", "dois mil"), "B", "/srv/klav/ARQdois mil/"},
-        {"Ano not a number, earlier year", QByteArray(local).replace("2017", "dois mil"), "BA", "/srv/klav/ARQ-1/"},
+        {"Ano not a number, earlier year", QByteArray(local).replace("2017", "dois mil"), "BA",
+         "/srv/klav/ARQ-1/"},
         {"no Ano", "[KLAV]\nCaminho_Base_Dados=/srv/klav/\n", "BA2", "/srv/klav/ARQ-2/"},
         {"empty file", "", "B", "ARQ/"},
         {"unknown kind", local, "X", ""},
@@ -301,9 +311,10 @@ TEST(Configuracao, TerminalServicesSoComSMaiusculo)
         bool porUsuario;
     };
     const std::vector<Caso> casos = {
-        {"TERMINAL_SERVICES=S", true},   {"TERMINAL_SERVICES=\" S \"", true}, {"terminal_services=S", true},
-        {"TERMINAL_SERVICES=s", false},  {"TERMINAL_SERVICES=N", false},      {"TERMINAL_SERVICES=SIM", false},
-        {"TERMINAL_SERVICES=", false},   {"Outra=S", false},
+        {"TERMINAL_SERVICES=S", true},  {"TERMINAL_SERVICES=\" S \"", true},
+        {"terminal_services=S", true},  {"TERMINAL_SERVICES=s", false},
+        {"TERMINAL_SERVICES=N", false}, {"TERMINAL_SERVICES=SIM", false},
+        {"TERMINAL_SERVICES=", false},  {"Outra=S", false},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.linha.toStdString());
@@ -317,7 +328,8 @@ TEST(Configuracao, TerminalServicesSoComSMaiusculo)
 TEST(Configuracao, CopiaPorUsuarioFeitaUmaVezENuncaSobrescrita)
 {
     const Instalacao instalacao;
-    const QByteArray original = "[KLAV]\r\nTERMINAL_SERVICES=S\r\nAno=2017\r\nCaminho_Base_Dados=/srv/klav/\r\n";
+    const QByteArray original =
+        "[KLAV]\r\nTERMINAL_SERVICES=S\r\nAno=2017\r\nCaminho_Base_Dados=/srv/klav/\r\n";
     instalacao.klavIni(original, QStringLiteral("Klav.ini"));
 
     ASSERT_EQ(PastaConfiguracao(QStringLiteral("KLAV.INI"), false), instalacao.pessoal);
@@ -370,10 +382,12 @@ TEST(Configuracao, ParametrosDeConexao)
     };
     const std::vector<Caso> casos = {
         {"standard values", "[KLAV]\r\nAno=2017\r\n", {"b.fdb", "QVRKLAV8", "wotz", "WIN1252", ""}},
-        {"blank keys", "[KLAV]\r\nUsuario_Banco=\r\nSenha_Banco= \r\nCharSet=\r\nDLL=\r\n",
+        {"blank keys",
+         "[KLAV]\r\nUsuario_Banco=\r\nSenha_Banco= \r\nCharSet=\r\nDLL=\r\n",
          {"b.fdb", "QVRKLAV8", "wotz", "WIN1252", ""}},
-        {"set in the file", "[klav]\r\nusuario_banco=OUTRO\r\nSENHA_BANCO=s3nh@\r\nCharSet=UTF8\r\n"
-                            "DLL=/usr/lib/libfbclient.so.2\r\n",
+        {"set in the file",
+         "[klav]\r\nusuario_banco=OUTRO\r\nSENHA_BANCO=s3nh@\r\nCharSet=UTF8\r\n"
+         "DLL=/usr/lib/libfbclient.so.2\r\n",
          {"b.fdb", "OUTRO", "s3nh@", "UTF8", "/usr/lib/libfbclient.so.2"}},
     };
     for (const Caso& caso : casos) {
@@ -389,4 +403,38 @@ TEST(Configuracao, ParametrosDeConexao)
     }
 }
 
-} // namespace
+// Files written by the test are dated an hour back: a file changed in the
+// last seconds is read again at every look, since a second change in the same
+// clock step would not show in its time.
+void envelhece(const QString& caminho, int segundos)
+{
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(arquivo.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-segundos),
+                                    QFileDevice::FileModificationTime));
+}
+
+TEST(Configuracao, KlavIniLidoUmaVezEnquantoNaoMuda)
+{
+    const Instalacao instalacao;
+    instalacao.klavIni("[KLAV]\r\nAno=2017\r\nCaminho_Base_Dados=/dados/\r\nUsuario_Banco=OUTRO\r\n");
+    envelhece(instalacao.programa + QStringLiteral("KLAV.INI"), 3600);
+    const qint64 antes = LeiturasKlavIni();
+    EXPECT_EQ(AnoIni(), QStringLiteral("2017"));
+    EXPECT_EQ(CaminhoBase(QStringLiteral("B")), QStringLiteral("/dados/ARQ2017/"));
+    EXPECT_EQ(CaminhoBase(QStringLiteral("BA")), QStringLiteral("/dados/ARQ2016/"));
+    EXPECT_EQ(ParametrosKlav(QStringLiteral("b.fdb")).usuario, QStringLiteral("OUTRO"));
+    EXPECT_EQ(LeKlavIni(QStringLiteral("Ano")), QStringLiteral("2017"));
+    EXPECT_EQ(LeiturasKlavIni() - antes, 1);
+
+    // Changed by another module to the same size: seen at the next look.
+    instalacao.klavIni("[KLAV]\r\nAno=2018\r\nCaminho_Base_Dados=/dados/\r\nUsuario_Banco=OUTRO\r\n");
+    EXPECT_EQ(CaminhoBase(QStringLiteral("B")), QStringLiteral("/dados/ARQ2018/"));
+    envelhece(instalacao.programa + QStringLiteral("KLAV.INI"), 1800);
+    EXPECT_EQ(AnoIni(), QStringLiteral("2018"));
+    const qint64 depois = LeiturasKlavIni();
+    EXPECT_EQ(CaminhoBase(QStringLiteral("BA")), QStringLiteral("/dados/ARQ2017/"));
+    EXPECT_EQ(LeiturasKlavIni(), depois);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "tests/support/banco_teste.h"
 #include "tests/support/mensageiro_gravador.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -61,9 +62,17 @@ TEST(Inicializacao, RefusesAScriptOlderThanTheMinimum)
 TEST(Inicializacao, AcceptsTheMinimumScriptAndReadsTheYear)
 {
     Instalacao inst(10974);
+    // Dated back so that its reading is kept (a file changed in the last
+    // seconds is read at every look).
+    QFile ini(inst.pasta + QStringLiteral("/KLAV.INI"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        ini.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+    const qint64 leituras = LeiturasKlavIni();
     Tdm dm;
     MensageiroGravador msg;
     EXPECT_TRUE(IniciaModulos(dm, msg));
+    EXPECT_EQ(LeiturasKlavIni() - leituras, 1);  // the whole start-up reads KLAV.INI once
     EXPECT_TRUE(msg.mensagens.isEmpty());
     EXPECT_EQ(dm.AnoExercicio, QStringLiteral("2017"));
     EXPECT_EQ(dm.Conexao.config().banco, inst.pasta + QStringLiteral("/ARQ2017/KLAV2017.FDB"));
