@@ -225,15 +225,17 @@ pid_execucao=$!
 # Once the first file is complete the run is past its maintenance step and in
 # the middle of its files: the server goes down there.
 for _ in $(seq 1 1200); do
-  grep -q ': Gerado com Sucesso\|: Nenhuma Informação\|: Dados incorretos' "$trabalho/interrompida.log" && break
+  grep -q ': Gerado com Sucesso\|: Nenhuma Informação\|: Dados incorretos' "$trabalho/interrompida.log" 2>/dev/null && break
   kill -0 "$pid_execucao" 2>/dev/null || break
   sleep 0.05
 done
 kill -0 "$pid_execucao" 2>/dev/null ||
   { cat "$trabalho/interrompida.log" >&2; falha "the run ended before the server could be stopped"; }
-parada=$SECONDS
-para_servidor
-etapa "server stopped in $((SECONDS - parada)) s"
+# Killed outright: asked to end (SIGTERM), the server may wait for the
+# running request and let the run finish first.
+kill -KILL "$pid_servidor"
+wait "$pid_servidor" 2>/dev/null || true
+pid_servidor=
 status_interrompida=0
 wait "$pid_execucao" || status_interrompida=$?
 [ "$status_interrompida" -eq 4 ] || {
