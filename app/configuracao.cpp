@@ -3,12 +3,18 @@
 #include "app/arquivo_ini.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,12 +28,52 @@ QString comBarra(QString pasta)
     return pasta;
 }
 
-ArquivoIni klavIniEm(const QString& pasta)
+// KLAV.INI is consulted many times in a run (the year, each database path,
+// the connection settings, messages): it is read from disk once and kept
+// while the file stays the same, so that a run sees one version of it and
+// another module's change is still seen at the next look.
+struct Lido {
+    struct stat estado;
+    std::shared_ptr<const ArquivoIni> ini;
+};
+std::mutex travaLidos;
+QHash<QString, Lido> lidos;
+std::atomic<qint64> leituras{0};
+
+bool mesmoArquivo(const struct stat& a, const struct stat& b)
 {
-    return ArquivoIni(ArquivoIni::localiza(pasta, kKlavIni));
+    return a.st_ino == b.st_ino && a.st_dev == b.st_dev && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
-ArquivoIni klavIni()
+std::shared_ptr<const ArquivoIni> klavIniEm(const QString& pasta)
+{
+    const QString caminho = ArquivoIni::localiza(pasta, kKlavIni);
+    struct stat estado {};
+    if (::stat(QFile::encodeName(caminho).constData(), &estado) != 0 || !S_ISREG(estado.st_mode))
+        return std::make_shared<const ArquivoIni>(QString());  // no file: no entries
+    {
+        const std::lock_guard<std::mutex> trava(travaLidos);
+        const auto achado = lidos.constFind(caminho);
+        if (achado != lidos.cend() && mesmoArquivo(achado->estado, estado))
+            return achado->ini;
+    }
+    auto ini = std::make_shared<const ArquivoIni>(caminho);
+    ++leituras;
+    // File times advance in steps of a few milliseconds: a file changed in
+    // the last seconds could change again, to the same size, without its
+    // time showing it. Such a reading is used but not kept.
+    const qint64 agora = QDateTime::currentSecsSinceEpoch();
+    const std::lock_guard<std::mutex> trava(travaLidos);
+    if (agora - estado.st_mtim.tv_sec >= 2)
+        lidos.insert(caminho, {estado, ini});
+    else
+        lidos.remove(caminho);
+    return ini;
+}
+
+std::shared_ptr<const ArquivoIni> klavIni()
 {
     return klavIniEm(PastaConfiguracao(kKlavIni, false));
 }
@@ -85,7 +131,7 @@ QString PastaConfiguracao(const QString& arquivo, bool forcaCopia)
     if (appData.trimmed().isEmpty())
         return programa;
     const QString modo =
-        klavIniEm(programa).le(kSecao, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N"));
+        klavIniEm(programa)->le(kSecao, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N"));
     if (modo.trimmed() != QLatin1String("S"))
         return programa;
 
@@ -106,7 +152,8 @@ QString CaminhoBase(const QString& tipo)
     if (!recuo)
         return {};
 
-    const ArquivoIni ini = klavIni();
+    const std::shared_ptr<const ArquivoIni> arquivo = klavIni();
+    const ArquivoIni& ini = *arquivo;
     const QString ano = ini.le(kSecao, QStringLiteral("Ano")).trimmed();
     // An Ano that is not a number counts as 0 for the earlier years: the folder
     // ARQ-1 does not exist, so the connection test fails and the user is told
@@ -133,7 +180,8 @@ QString CaminhoBase(const QString& tipo)
 
 ParametrosConexao ParametrosKlav(const QString& banco)
 {
-    const ArquivoIni ini = klavIni();
+    const std::shared_ptr<const ArquivoIni> arquivo = klavIni();
+    const ArquivoIni& ini = *arquivo;
     // A key left blank means the suite's standard value, as a missing one does.
     const auto valor = [&ini](const char* chave, const QString& padrao) {
         const QString lido = ini.le(kSecao, QLatin1String(chave));
@@ -150,10 +198,15 @@ ParametrosConexao ParametrosKlav(const QString& banco)
 
 QString LeKlavIni(const QString& chave, const QString& padrao)
 {
-    return klavIni().le(kSecao, chave, padrao);
+    return klavIni()->le(kSecao, chave, padrao);
 }
 
 QString AnoIni()
 {
-    return klavIniEm(PastaPrograma()).le(kSecao, QStringLiteral("Ano"));
+    return klavIniEm(PastaPrograma())->le(kSecao, QStringLiteral("Ano"));
+}
+
+qint64 LeiturasKlavIni()
+{
+    return leituras.load();
 }

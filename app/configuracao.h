@@ -3,8 +3,9 @@
 #include <QString>
 
 // Where the suite's configuration file KLAV.INI and the year's databases and
-// data folders are. Every function reads the file afresh: other modules of the
-// suite may change it while the program runs.
+// data folders are. Every function looks at the file afresh, since other
+// modules of the suite may change it while the program runs, but reads it
+// from disk only when it has changed since the last reading.
 
 // The program folder, where the shared KLAV.INI lives: KLAV_DIR when set, else
 // the executable's folder. Ends with "/".
@@ -44,3 +45,6 @@ QString LeKlavIni(const QString& chave, const QString& padrao = {});
 
 // The Ano key of KLAV.INI in the program folder itself, never the per-user copy.
 QString AnoIni();
+
+// How many times this process has read a KLAV.INI from disk.
+qint64 LeiturasKlavIni();

@@ -16,7 +16,7 @@ ConfigConexao ConfigDoBanco(const QString& banco)
     return c;
 }
 
-bool TestaConexao(const QString& arquivo, const QString& tipo)
+std::optional<FalhaConexao> ProvaConexao(const QString& arquivo, const QString& tipo)
 {
     QString t = tipo;
     const qsizetype d = t.indexOf(QLatin1Char('D'), 0, Qt::CaseInsensitive);
@@ -28,10 +28,21 @@ bool TestaConexao(const QString& arquivo, const QString& tipo)
         Conexao teste(c);
         teste.conecta();
         teste.desconecta();
-        return true;
-    } catch (const ErroBanco&) {
-        return false;
+        return std::nullopt;
+    } catch (const ErroBanco& e) {
+        // The engine's status lines ("file ... is not a valid database",
+        // "Your user name and password are not defined", ...) tell the user
+        // what "not found" actually was; messages break lines with CR.
+        QString motivo = e.texto().trimmed();
+        motivo.replace(QLatin1String("\r\n"), QLatin1String("\r"))
+            .replace(QLatin1Char('\n'), QLatin1Char('\r'));
+        return FalhaConexao{c.banco, motivo};
     }
+}
+
+bool TestaConexao(const QString& arquivo, const QString& tipo)
+{
+    return !ProvaConexao(arquivo, tipo);
 }
 
 bool VerificaVersaoBanco(Tdm& dm, Mensageiro& mensageiro, bool mostra)
@@ -60,10 +71,12 @@ void ConexaoBeforeConnect(Conexao& conexao, Mensageiro& mensageiro)
 {
     const QString ano = AnoIni();
     const QString arquivo = QStringLiteral("KLAV") + ano + QStringLiteral(".FDB");
-    if (!TestaConexao(arquivo, QStringLiteral("D"))) {
+    if (const std::optional<FalhaConexao> falha = ProvaConexao(arquivo, QStringLiteral("D"))) {
         mensageiro.mensagem(
             Mensageiro::Icone::Erro, QStringLiteral("Erro na Base de Dados"),
-            QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."));
+            QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.") +
+                QStringLiteral("\r\rBanco de dados: ") + falha->banco + QStringLiteral("\rMotivo: ") +
+                falha->motivo);
         // Attaching to a database that is not there would only raise a second,
         // rawer error: stop here and let the program end.
         throw PedidoTermino();

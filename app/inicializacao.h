@@ -4,6 +4,7 @@
 #include "db/conexao.h"
 
 #include <QString>
+#include <optional>
 #include <stdexcept>
 
 class Conexao;
@@ -24,8 +25,19 @@ public:
 // character set and client library.
 ConfigConexao ConfigDoBanco(const QString& banco);
 
-// True when a throw-away connection to the database arquivo of the folder
-// kind tipo ("D" looks in the "B" folder, "DA" in "BA") opens and closes.
+// Why a connection could not be opened: the database path handed to the
+// engine and the engine's own reason, one line each.
+struct FalhaConexao {
+    QString banco;
+    QString motivo;
+};
+
+// Opens and closes a throw-away connection to the database arquivo of the
+// folder kind tipo ("D" looks in the "B" folder, "DA" in "BA"); nullopt when
+// that works, else what went wrong.
+std::optional<FalhaConexao> ProvaConexao(const QString& arquivo, const QString& tipo);
+
+// True when ProvaConexao finds nothing wrong.
 bool TestaConexao(const QString& arquivo, const QString& tipo);
 
 // True when the open database's script number is at least kScriptMinimo;

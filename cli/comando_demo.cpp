@@ -12,12 +12,27 @@ namespace {
 constexpr int kOpcaoInvalida = 3;
 constexpr int kFalha = 4;
 
+const char* const kAjudaDemo =
+    "Uso: ror-ar demo --pasta DIR [--ano AAAA] [--escala N] [--semente N] [--substituir]\n"
+    "\n"
+    "Cria em DIR as bases de um município fictício, DIR/ARQ<ano>/KLAV<ano>.FDB e\n"
+    "DIR/ARQ<ano-1>/KLAV<ano-1>.FDB, e um KLAV.INI que as localiza.\n"
+    "  --pasta DIR     pasta do município (criada se faltar; as bases não podem existir)\n"
+    "  --ano AAAA      exercício (padrão 2017)\n"
+    "  --escala N      multiplica o volume de movimentos (padrão 1)\n"
+    "  --semente N     a mesma semente gera os mesmos dados (padrão 1)\n"
+    "  --substituir    substitui um KLAV.INI que já esteja em DIR (sem a opção, é recusado)\n";
+
 std::optional<OpcoesDemo> leOpcoes(const QStringList& argumentos, QString& erro)
 {
     OpcoesDemo o;
     bool temPasta = false;
     for (qsizetype i = 0; i < argumentos.size(); ++i) {
         const QString& opcao = argumentos[i];
+        if (opcao == QLatin1String("--substituir")) {
+            o.substituiKlavIni = true;
+            continue;
+        }
         if (opcao != QLatin1String("--pasta") && opcao != QLatin1String("--ano") &&
             opcao != QLatin1String("--escala") && opcao != QLatin1String("--semente")) {
             erro = QStringLiteral("opção desconhecida: %1").arg(opcao);
@@ -63,11 +78,14 @@ int ComandoDemo(const QStringList& argumentos)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (argumentos.contains(QLatin1String("--help")) || argumentos.contains(QLatin1String("-h"))) {
+        out << QString::fromUtf8(kAjudaDemo);
+        return 0;
+    }
     QString erro;
     const std::optional<OpcoesDemo> opcoes = leOpcoes(argumentos, erro);
     if (!opcoes) {
-        err << "demo: " << erro
-            << " (uso: ror-ar demo --pasta DIR [--ano AAAA] [--escala N] [--semente N])\n";
+        err << "demo: " << erro << " (ror-ar demo --help)\n";
         return kOpcaoInvalida;
     }
     QElapsedTimer relogio;

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDir>
 #include <QTextStream>
+#include <limits>
 #include <optional>
 
 const char* const kAjudaSiapc =
@@ -88,6 +89,17 @@ std::optional<EntradaGeracao> leOpcoes(const QStringList& a, QTextStream& err)
     codigo.toLongLong(&numero);
     if (!numero) {
         err << QStringLiteral("Código inválido: \"%1\".").arg(codigo) << Qt::endl;
+        return std::nullopt;
+    }
+    // Entity and group codes are INTEGER columns: a larger number would only
+    // come back from the database as an arithmetic overflow.
+    codigo.toInt(&numero);
+    if (!numero) {
+        err << QStringLiteral("Código fora do intervalo aceito (%1 a %2): \"%3\".")
+                   .arg(std::numeric_limits<qint32>::min())
+                   .arg(std::numeric_limits<qint32>::max())
+                   .arg(codigo)
+            << Qt::endl;
         return std::nullopt;
     }
     e.porGrupo = !grupo.isEmpty();

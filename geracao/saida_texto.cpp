@@ -15,6 +15,16 @@ QString nativo(const QString& caminho)
     return QDir::toNativeSeparators(caminho);
 }
 
+// The system's reason for a failed write, said plainly when the disk is full
+// (Qt reports a full disk as a resource error).
+QString motivo(const QIODevice& dispositivo)
+{
+    const auto* arquivo = qobject_cast<const QFileDevice*>(&dispositivo);
+    if (arquivo && arquivo->error() == QFileDevice::ResourceError)
+        return QStringLiteral("não há espaço livre no disco (%1)").arg(arquivo->errorString());
+    return dispositivo.errorString();
+}
+
 class ArquivoAtomico : public Destino {
 public:
     explicit ArquivoAtomico(const QString& caminho) : caminho_(caminho), arquivo_(caminho)
@@ -34,8 +44,8 @@ public:
     void conclui() override
     {
         if (!arquivo_.commit())
-            throw ErroArquivo(QStringLiteral("Erro gravando o arquivo %1: %2")
-                                  .arg(nativo(caminho_), arquivo_.errorString()));
+            throw ErroArquivo(
+                QStringLiteral("Erro gravando o arquivo %1: %2").arg(nativo(caminho_), motivo(arquivo_)));
     }
     QString caminho() const override { return caminho_; }
     qint64 tamanho() const override { return QFileInfo(caminho_).size(); }
@@ -104,8 +114,14 @@ void SaidaTexto::descarrega()
 {
     if (buffer_.isEmpty())
         return;
-    if (dispositivo_.write(buffer_) != buffer_.size())
-        throw ErroArquivo(
-            QStringLiteral("Erro gravando o arquivo %1: %2").arg(nativo(nome_), dispositivo_.errorString()));
+    // A file nearly out of room takes part of a write and answers the count;
+    // only the next write fails with the system's reason.
+    for (qsizetype feito = 0; feito < buffer_.size();) {
+        const qint64 n = dispositivo_.write(buffer_.constData() + feito, buffer_.size() - feito);
+        if (n <= 0)
+            throw ErroArquivo(
+                QStringLiteral("Erro gravando o arquivo %1: %2").arg(nativo(nome_), motivo(dispositivo_)));
+        feito += n;
+    }
     buffer_.resize(0);
 }

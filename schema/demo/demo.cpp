@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <stdexcept>
 
@@ -127,8 +128,15 @@ void gravaKlavIni(const QString& base, int ano)
                               .arg(ano)
                               .arg(pasta);
     QFile f(QDir(base).filePath(QStringLiteral("KLAV.INI")));
+    // Windows-1252, as the suite's Windows programs write it; a folder name
+    // with characters that code page lacks would come out as SUB bytes, so
+    // such a file is UTF-8, which the program's reader takes when the bytes
+    // are valid UTF-8.
     QStringEncoder ansi("windows-1252");
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(ansi.encode(texto)) < 0)
+    QByteArray bytes = ansi.encode(texto);
+    if (ansi.hasError() || QStringDecoder("windows-1252").decode(bytes) != texto)
+        bytes = texto.toUtf8();
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
         throw std::runtime_error(QStringLiteral("Não foi possível gravar %1: %2")
                                      .arg(f.fileName(), f.errorString())
                                      .toStdString());
@@ -146,6 +154,18 @@ void CriaDemo(const OpcoesDemo& opcoes, std::function<void(const QString&)> prog
         throw std::runtime_error("A escala deve ser um número inteiro maior ou igual a 1.");
     const QString atual = caminhoDoAno(opcoes.pasta, opcoes.ano);
     const QString anterior = caminhoDoAno(opcoes.pasta, opcoes.ano - 1);
+    // The folder may be a real installation's: its KLAV.INI (found whatever
+    // the case of its name, as the program finds it) is kept unless asked.
+    if (!opcoes.substituiKlavIni) {
+        const QStringList existentes = QDir(opcoes.pasta).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& nome : existentes)
+            if (nome.compare(QLatin1String("KLAV.INI"), Qt::CaseInsensitive) == 0)
+                throw std::runtime_error(
+                    QStringLiteral("O arquivo %1 já existe; escolha outra pasta ou peça para substituí-lo "
+                                   "(ror-ar demo --substituir).")
+                        .arg(QDir(opcoes.pasta).filePath(nome))
+                        .toStdString());
+    }
     for (const QString& c : {anterior, atual})
         if (QFileInfo::exists(c))
             throw std::runtime_error(

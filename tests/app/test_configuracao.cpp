@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -403,6 +404,40 @@ TEST(Configuracao, ConnectionSettingsWithTheirDefaults)
         EXPECT_EQ(p.charset, caso.esperado.charset);
         EXPECT_EQ(p.biblioteca, caso.esperado.biblioteca);
     }
+}
+
+// Files written by the test are dated an hour back: a file changed in the
+// last seconds is read again at every look, since a second change in the same
+// clock step would not show in its time.
+void envelhece(const QString& caminho, int segundos)
+{
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(arquivo.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-segundos),
+                                    QFileDevice::FileModificationTime));
+}
+
+TEST(Configuracao, KlavIniIsReadOnceWhileItStaysTheSame)
+{
+    const Instalacao instalacao;
+    instalacao.klavIni("[KLAV]\r\nAno=2017\r\nCaminho_Base_Dados=/dados/\r\nUsuario_Banco=OUTRO\r\n");
+    envelhece(instalacao.programa + QStringLiteral("KLAV.INI"), 3600);
+    const qint64 antes = LeiturasKlavIni();
+    EXPECT_EQ(AnoIni(), QStringLiteral("2017"));
+    EXPECT_EQ(CaminhoBase(QStringLiteral("B")), QStringLiteral("/dados/ARQ2017/"));
+    EXPECT_EQ(CaminhoBase(QStringLiteral("BA")), QStringLiteral("/dados/ARQ2016/"));
+    EXPECT_EQ(ParametrosKlav(QStringLiteral("b.fdb")).usuario, QStringLiteral("OUTRO"));
+    EXPECT_EQ(LeKlavIni(QStringLiteral("Ano")), QStringLiteral("2017"));
+    EXPECT_EQ(LeiturasKlavIni() - antes, 1);
+
+    // Changed by another module to the same size: seen at the next look.
+    instalacao.klavIni("[KLAV]\r\nAno=2018\r\nCaminho_Base_Dados=/dados/\r\nUsuario_Banco=OUTRO\r\n");
+    EXPECT_EQ(CaminhoBase(QStringLiteral("B")), QStringLiteral("/dados/ARQ2018/"));
+    envelhece(instalacao.programa + QStringLiteral("KLAV.INI"), 1800);
+    EXPECT_EQ(AnoIni(), QStringLiteral("2018"));
+    const qint64 depois = LeiturasKlavIni();
+    EXPECT_EQ(CaminhoBase(QStringLiteral("BA")), QStringLiteral("/dados/ARQ2017/"));
+    EXPECT_EQ(LeiturasKlavIni(), depois);
 }
 
 }  // namespace

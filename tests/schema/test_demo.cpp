@@ -253,10 +253,14 @@ TEST_F(Demo, WritesTheConfigurationAndThePreviousYearOnce)
     EXPECT_EQ(numero(anterior, QStringLiteral("SELECT COUNT(*) FROM DESFOR")),
               numero(cx(), QStringLiteral("SELECT COUNT(*) FROM DESFOR")));
 
-    // A second demo in the same folder is refused and leaves the first alone.
+    // A second demo in the same folder is refused and leaves the first alone,
+    // also when asked to replace the configuration.
     EXPECT_THROW(CriaDemo({pasta(), 2017, 1, 1}), std::runtime_error);
     EXPECT_EQ(ComandoDemo({QStringLiteral("--pasta"), pasta()}), 4);
+    EXPECT_EQ(ComandoDemo({QStringLiteral("--pasta"), pasta(), QStringLiteral("--substituir")}), 4);
     EXPECT_TRUE(QFile::exists(QDir(pasta()).filePath(QStringLiteral("ARQ2017/KLAV2017.FDB"))));
+    ASSERT_TRUE(ini.seek(0));
+    EXPECT_EQ(QString::fromLatin1(ini.readAll()), texto);
 }
 
 // The same seed makes the same municipality: a second database built from it
@@ -298,6 +302,25 @@ TEST(ComandoDemo, RefusesBadOptions)
         EXPECT_EQ(ComandoDemo(argumentos), 3) << argumentos.join(u' ').toStdString();
         EXPECT_TRUE(QDir(p).isEmpty()) << argumentos.join(u' ').toStdString();
     }
+    EXPECT_EQ(ComandoDemo({QStringLiteral("--help")}), 0);
+    EXPECT_EQ(ComandoDemo({QStringLiteral("--pasta"), p, QStringLiteral("-h")}), 0);
+    EXPECT_TRUE(QDir(p).isEmpty());
+}
+
+// A folder that already has a configuration (whatever the case of its name)
+// is left as it is: nothing is created there.
+TEST(ComandoDemo, KeepsAConfigurationAlreadyThere)
+{
+    QTemporaryDir dir;
+    QFile ini(dir.filePath(QStringLiteral("Klav.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[KLAV]\r\nAno=2020\r\n");
+    ini.close();
+    EXPECT_EQ(ComandoDemo({QStringLiteral("--pasta"), dir.path()}), 4);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Klav.ini")});
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), QByteArray("[KLAV]\r\nAno=2020\r\n"));
 }
 
 }  // namespace
