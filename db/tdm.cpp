@@ -84,7 +84,7 @@ void Tdm::RestauraTrava(const QString& tipo, const QString& empresa, const QStri
     CdsTravaEntidade.atualiza();
 }
 
-int Tdm::SalvaEdicoes(ConjuntoCache& conjunto)
+int Tdm::SalvaEdicoes(ConjuntoCache& conjunto, AposRecusa apos)
 {
     if (conjunto.estado() == ConjuntoCache::Estado::Editando ||
         conjunto.estado() == ConjuntoCache::Estado::Inserindo)
@@ -94,17 +94,23 @@ int Tdm::SalvaEdicoes(ConjuntoCache& conjunto)
         Conexao.iniciaTransacao();
     try {
         ErrosGravacao = conjunto.aplicaAtualizacoes(-1);
+        if (ErrosGravacao == 0 && propria)
+            Conexao.confirma();
     } catch (...) {
-        if (propria)
+        // Nothing of this save reached the table: every edit stays pending.
+        conjunto.descartaAplicados();
+        if (propria && Conexao.emTransacao())
             Conexao.desfaz();
         throw;
     }
     if (ErrosGravacao == 0) {
-        if (propria)
-            Conexao.confirma();
-    } else {
-        if (propria)
-            Conexao.desfaz();
+        conjunto.confirmaAplicados();
+        return 0;
+    }
+    if (propria)
+        Conexao.desfaz();
+    conjunto.descartaAplicados();
+    if (apos == AposRecusa::Recarrega) {
         conjunto.cancelaAtualizacoes();
         conjunto.atualiza();
     }
