@@ -133,8 +133,9 @@ bool TFrmCadastroMaterial::carrega(bool perguntar)
     QVariantList parametros;
     const QString texto = edFiltro_->text();
     if (!texto.isEmpty() && cbFiltro_->currentIndex() >= 0) {
-        filtro = cbFiltro_->currentIndex() == 0 ? QStringLiteral(" WHERE DESCRICAO like ? ")
-                                                : QStringLiteral(" WHERE SIGLA like ? ");
+        // Cast, or the server would take the pattern for a value of the column's width.
+        filtro = cbFiltro_->currentIndex() == 0 ? QStringLiteral(" WHERE DESCRICAO like CAST(? AS VARCHAR(250)) ")
+                                                : QStringLiteral(" WHERE SIGLA like CAST(? AS VARCHAR(250)) ");
         parametros << QStringLiteral("%") + texto + QStringLiteral("%");
     }
     const QString sql =

@@ -7,6 +7,7 @@
 #include "maintenance/modelo_conjunto.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 // Types texto into the cell (linha, coluna) and confirms it with Enter.
@@ -21,7 +22,15 @@ inline void Digita(GradeEdicao& grade, int linha, int coluna, const QString& tex
     // Whatever the cell held is replaced, as a user selecting it all would.
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_Delete);
-    QTest::keyClicks(editor, texto);
+    for (const QChar c : texto) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(editor, c.toLatin1());
+            continue;
+        }
+        // Letters beyond ASCII arrive as text only, as an input method sends them.
+        QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(editor, &tecla);
+    }
     QTest::keyClick(editor, Qt::Key_Return);
     // The delegate commits the editor from the event loop.
     QCoreApplication::processEvents();
