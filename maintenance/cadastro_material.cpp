@@ -47,19 +47,20 @@ TFrmCadastroMaterial::TFrmCadastroMaterial(Tdm& dm, Mensageiro& mensageiro, QWid
     cdsUnidMed_.setCamposChave({QStringLiteral("SIGLA")});
     cdsUnidMed_.setAoErroReconciliacao([this](const QString& erro) {
         // The dataset shows the refused row while this runs.
-        recusas_.append({QStringLiteral("Unid. Medida %1 (%2)")
-                             .arg(cdsUnidMed_.texto(u"SIGLA").trimmed(), cdsUnidMed_.texto(u"DESCRICAO").trimmed()),
-                         erro});
+        recusas_.append(
+            {QStringLiteral("Unid. Medida %1 (%2)")
+                 .arg(cdsUnidMed_.texto(u"SIGLA").trimmed(), cdsUnidMed_.texto(u"DESCRICAO").trimmed()),
+             erro});
     });
 
     QStringList siglasTce = {QString()};
     siglasTce << SiglasUnidadeTce();
-    modelo_ = new ModeloConjunto(cdsUnidMed_,
-                                 {ColunaGrade::Editavel(QStringLiteral("SIGLA"), QStringLiteral("Unid. Medida")),
-                                  ColunaGrade::Editavel(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")),
-                                  ColunaGrade::Editavel(QStringLiteral("SIGLA_TCE"), QStringLiteral("Unid. Medida TCE"),
-                                                   siglasTce)},
-                                 ModeloConjunto::Cores::Cadastro, this);
+    modelo_ = new ModeloConjunto(
+        cdsUnidMed_,
+        {ColunaGrade::Editavel(QStringLiteral("SIGLA"), QStringLiteral("Unid. Medida")),
+         ColunaGrade::Editavel(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")),
+         ColunaGrade::Editavel(QStringLiteral("SIGLA_TCE"), QStringLiteral("Unid. Medida TCE"), siglasTce)},
+        ModeloConjunto::Cores::Cadastro, this);
     grade_ = new GradeEdicao(*modelo_, this);
     grade_->setObjectName(QStringLiteral("Grid"));
     grade_->setMaiusculas(true);
@@ -134,12 +135,13 @@ bool TFrmCadastroMaterial::carrega(bool perguntar)
     const QString texto = edFiltro_->text();
     if (!texto.isEmpty() && cbFiltro_->currentIndex() >= 0) {
         // Cast, or the server would take the pattern for a value of the column's width.
-        filtro = cbFiltro_->currentIndex() == 0 ? QStringLiteral(" WHERE DESCRICAO like CAST(? AS VARCHAR(250)) ")
-                                                : QStringLiteral(" WHERE SIGLA like CAST(? AS VARCHAR(250)) ");
+        filtro = cbFiltro_->currentIndex() == 0
+                     ? QStringLiteral(" WHERE DESCRICAO like CAST(? AS VARCHAR(250)) ")
+                     : QStringLiteral(" WHERE SIGLA like CAST(? AS VARCHAR(250)) ");
         parametros << QStringLiteral("%") + texto + QStringLiteral("%");
     }
-    const QString sql =
-        QStringLiteral("SELECT SIGLA, DESCRICAO, SIGLA_TCE FROM CADUNIMEDIDA ") + filtro + QStringLiteral(" ORDER BY SIGLA");
+    const QString sql = QStringLiteral("SELECT SIGLA, DESCRICAO, SIGLA_TCE FROM CADUNIMEDIDA ") + filtro +
+                        QStringLiteral(" ORDER BY SIGLA");
 
     const EdicoesPendentes pendentes(cdsUnidMed_, {QStringLiteral("SIGLA")});
     if (perguntar && pendentes.ausentes(dm_.Conexao, sql, parametros) > 0 &&
@@ -186,19 +188,21 @@ void TFrmCadastroMaterial::btnGravarClick()
         erros = dm_.SalvaEdicoes(cdsUnidMed_, Tdm::AposRecusa::MantemEdicoes);
     });
     if (erros != 0) {
-        // The database's words for the first refusal, then which rows were refused.
-        if (!recusas_.isEmpty())
-            TraduzErroBanco(recusas_.first().erro, mensageiro_);
-        QStringList linhas;
-        for (const Recusa& r : recusas_)
-            linhas << r.linha;
+        // The cursor on the first refused row; the database's words for the
+        // first refusal, then which rows were refused.
         for (int i = 0; i < modelo_->rowCount(); ++i)
             if (!cdsUnidMed_.erroNaLinha(i).isEmpty()) {
                 grade_->vaiParaLinha(i);
                 break;
             }
-        mensageiro_.mensagem(Mensageiro::Icone::Erro, QStringLiteral("Erro"),
-                             TextoRecusa(QStringLiteral("Erro ao Gravar o Registro!"), linhas, QStringLiteral("Gravar")));
+        if (!recusas_.isEmpty())
+            TraduzErroBanco(recusas_.first().erro, mensageiro_);
+        QStringList linhas;
+        for (const Recusa& r : recusas_)
+            linhas << r.linha;
+        mensageiro_.mensagem(
+            Mensageiro::Icone::Erro, QStringLiteral("Erro"),
+            TextoRecusa(QStringLiteral("Erro ao Gravar o Registro!"), linhas, QStringLiteral("Gravar")));
         return;
     }
     btnFechar_->setEnabled(true);
@@ -218,7 +222,8 @@ void TFrmCadastroMaterial::ordenaPorColuna(int coluna)
         cdsUnidMed_.primeiro();
     });
     grade_->horizontalHeader()->setSortIndicatorShown(true);
-    grade_->horizontalHeader()->setSortIndicator(coluna, decrescente_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+    grade_->horizontalHeader()->setSortIndicator(coluna,
+                                                 decrescente_ ? Qt::DescendingOrder : Qt::AscendingOrder);
     if (modelo_->rowCount() > 0)
         grade_->setCurrentIndex(modelo_->index(0, coluna));
 }

@@ -2,7 +2,8 @@
 
 #include "db/conjunto_cache.h"
 
-EdicoesPendentes::EdicoesPendentes(const ConjuntoCache& conjunto, QStringList chave) : chave_(std::move(chave))
+EdicoesPendentes::EdicoesPendentes(const ConjuntoCache& conjunto, QStringList chave)
+    : chave_(std::move(chave))
 {
     if (!conjunto.ativo())
         return;

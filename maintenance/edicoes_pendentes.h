@@ -23,7 +23,8 @@ public:
 
     // Forgets the changed rows for which descarta answers true; it reads the
     // row's values by field name.
-    void descartaSe(const std::function<bool(const std::function<QVariant(const QString&)>& valor)>& descarta);
+    void descartaSe(
+        const std::function<bool(const std::function<QVariant(const QString&)>& valor)>& descarta);
 
     // How many changed rows a dataset opened with sql and parametros would not show.
     int ausentes(Conexao& conexao, const QString& sql, const QVariantList& parametros = {}) const;

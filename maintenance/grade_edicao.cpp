@@ -67,14 +67,17 @@ public:
 
     void setEditorData(QWidget* editor, const QModelIndex& indice) const override
     {
+        // What is typed replaces the cell's value, as in the suite's grids.
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
             const QString atual = indice.data(Qt::EditRole).toString();
-            const int i = combo->findText(atual);
-            combo->setCurrentIndex(i);
+            combo->setCurrentIndex(combo->findText(atual));
             combo->setEditText(atual);
+            combo->lineEdit()->selectAll();
             return;
         }
         QStyledItemDelegate::setEditorData(editor, indice);
+        if (auto* linha = qobject_cast<QLineEdit*>(editor))
+            linha->selectAll();
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override

@@ -46,8 +46,9 @@ QString TextoRecusa(const QString& inicio, const QStringList& linhas, const QStr
     for (const QString& l : linhas)
         t += kCR + QStringLiteral("   ") + l;
     return t + kCR + kCR +
-           QStringLiteral("Nada foi gravado. As alterações continuam na tela: corrija a linha marcada "
-                          "e clique em %1 novamente.")
+           QStringLiteral(
+               "Nada foi gravado. As alterações continuam na tela: corrija a linha marcada "
+               "e clique em %1 novamente.")
                .arg(botao);
 }
 
@@ -88,7 +89,8 @@ JanelaRelacionamento::JanelaRelacionamento(Tdm& dm, Mensageiro& mensageiro, Defi
 
     checkVazios_ = new QCheckBox(QStringLiteral("Mostrar Somente os NÃO preenchidos"), this);
     checkVazios_->setObjectName(QStringLiteral("CheckVazios"));
-    checkVazios_->setToolTip(QStringLiteral("Se checado, filtra todos as Unidades Orçamentárias NÃO parametrizadas."));
+    checkVazios_->setToolTip(
+        QStringLiteral("Se checado, filtra todos as Unidades Orçamentárias NÃO parametrizadas."));
     connect(checkVazios_, &QCheckBox::toggled, this, [this] { protegido([this] { CheckVaziosClick(); }); });
 
     QPushButton* imprimir = botao(QStringLiteral("&Imprimir"), QStringLiteral("btnImprimir"), this);
@@ -196,20 +198,23 @@ void JanelaRelacionamento::btnOKClick()
     if (erros == 0) {
         if (atual.isValid())
             grade_->setCurrentIndex(modelo_->index(atual.row(), atual.column()));
-        mensageiro_.mensagem(Mensageiro::Icone::Informacao, kAtencao, QStringLiteral("Alteração Salva Com Sucesso!"));
+        mensageiro_.mensagem(Mensageiro::Icone::Informacao, kAtencao,
+                             QStringLiteral("Alteração Salva Com Sucesso!"));
         return;
     }
-    // The first refusal in the database's words, then which rows were refused.
+    // The cursor on the first refused row; the first refusal in the
+    // database's words, then which rows were refused.
+    for (int i = 0; i < modelo_->rowCount(); ++i)
+        if (!cdsGrid_.erroNaLinha(i).isEmpty()) {
+            grade_->setCurrentIndex(modelo_->index(i, modelo_->colunaDoCampo(def_.campoCodigo)));
+            grade_->scrollTo(grade_->currentIndex());
+            break;
+        }
     if (!recusas_.isEmpty())
         TraduzErroBanco(recusas_.first().erro, mensageiro_);
     QStringList linhas;
     for (const Recusa& r : recusas_)
         linhas << r.linha;
-    for (int i = 0; i < modelo_->rowCount(); ++i)
-        if (!cdsGrid_.erroNaLinha(i).isEmpty()) {
-            grade_->setCurrentIndex(modelo_->index(i, modelo_->colunaDoCampo(def_.campoCodigo)));
-            break;
-        }
     mensageiro_.mensagem(Mensageiro::Icone::Aviso, kAtencao,
                          TextoRecusa(QStringLiteral("Alteração Não Salva!"), linhas, QStringLiteral("OK")));
 }

@@ -24,7 +24,7 @@ struct DefinicaoRelacionamento {
     QString sqlFim;       // and after it
     QString filtroLimpo;  // with "only the unfilled rows" clear
     QString filtroMarcado;
-    QStringList chave;  // fields that identify a row
+    QStringList chave;    // fields that identify a row
     QString campoCodigo;  // the one editable field, the court's code
     QList<ModeloConjunto::Coluna> colunas;
     QString tituloRelatorio;
@@ -78,8 +78,9 @@ protected:
     // Reloads the grid with the current filter, keeping the unsaved edits;
     // when some of them would not be shown, asks before dropping them
     // (perguntar) or drops them. descartar forgets some edits first.
-    bool carregaGrade(bool perguntar,
-                      const std::function<bool(const std::function<QVariant(const QString&)>&)>& descartar = {});
+    bool carregaGrade(
+        bool perguntar,
+        const std::function<bool(const std::function<QVariant(const QString&)>&)>& descartar = {});
     bool pergunta(const QString& titulo, const QString& texto);
     // Runs acao, presenting what it throws as the program presents errors.
     void protegido(const std::function<void()>& acao);

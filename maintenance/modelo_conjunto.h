@@ -25,7 +25,10 @@ public:
         // A column shown from elsewhere (a lookup): its text for a row.
         std::function<QString(int linha)> calcula;
 
-        static Coluna Fixa(QString campo, QString titulo) { return {std::move(campo), std::move(titulo), false, {}, {}}; }
+        static Coluna Fixa(QString campo, QString titulo)
+        {
+            return {std::move(campo), std::move(titulo), false, {}, {}};
+        }
         static Coluna Editavel(QString campo, QString titulo, QStringList lista = {})
         {
             return {std::move(campo), std::move(titulo), true, std::move(lista), {}};

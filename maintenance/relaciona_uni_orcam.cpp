@@ -36,18 +36,20 @@ DefinicaoRelacionamento unidades()
 {
     DefinicaoRelacionamento d;
     d.nome = QStringLiteral("FrmRelacionaUniOrcam");
-    d.legenda = QStringLiteral("  Relacionamento dos Códigos da Unidade Orçamentária com os Códigos do SIAPC");
+    d.legenda =
+        QStringLiteral("  Relacionamento dos Códigos da Unidade Orçamentária com os Códigos do SIAPC");
     d.sqlInicio = QStringLiteral("SELECT * FROM TABUNIDADE ");
     d.sqlFim = QStringLiteral(" ORDER BY CODLO ");
     d.filtroLimpo = QStringLiteral(" WHERE PODER < 90 ");
     d.filtroMarcado = QStringLiteral(" WHERE ((CODTCE = '' OR CODTCE IS NULL) AND PODER < 90 ) ");
     d.chave = {QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("UNIDADE")};
     d.campoCodigo = QStringLiteral("CODTCE");
-    d.colunas = {ColunaGrade::Fixa(QStringLiteral("PODER"), QStringLiteral("Poder")),
-                 ColunaGrade::Fixa(QStringLiteral("ORGAO"), QStringLiteral("Orgão")),
-                 ColunaGrade::Fixa(QStringLiteral("UNIDADE"), QStringLiteral("Unidade")),
-                 ColunaGrade::Editavel(QStringLiteral("CODTCE"), QStringLiteral("Identificador"), identificadores()),
-                 ColunaGrade::Fixa(QStringLiteral("NOME"), QStringLiteral("Nome"))};
+    d.colunas = {
+        ColunaGrade::Fixa(QStringLiteral("PODER"), QStringLiteral("Poder")),
+        ColunaGrade::Fixa(QStringLiteral("ORGAO"), QStringLiteral("Orgão")),
+        ColunaGrade::Fixa(QStringLiteral("UNIDADE"), QStringLiteral("Unidade")),
+        ColunaGrade::Editavel(QStringLiteral("CODTCE"), QStringLiteral("Identificador"), identificadores()),
+        ColunaGrade::Fixa(QStringLiteral("NOME"), QStringLiteral("Nome"))};
     d.tituloRelatorio = QStringLiteral("RELACIONAMENTO DE UNIDADE ORÇAMENTÁRIA");
     d.colunasRelatorio = {{QStringLiteral("Unidade Orçamentária"), 6},
                           {QStringLiteral("Identificador"), 1.2, Qt::AlignHCenter}};
@@ -67,18 +69,20 @@ DefinicaoRelacionamento receitas(std::function<QString(int linha)> nomeDaReceita
 {
     DefinicaoRelacionamento d;
     d.nome = QStringLiteral("FrmRelacionaRecUniOrcam");
-    d.legenda = QStringLiteral("  Relacionamento dos Códigos da Receita com suas Respectivas Unidades Orçamentárias");
+    d.legenda =
+        QStringLiteral("  Relacionamento dos Códigos da Receita com suas Respectivas Unidades Orçamentárias");
     d.sqlInicio = QStringLiteral("select a.empresa, a.ficha, a.codre, a.tipo_tce from recdis a ");
     d.sqlFim = QStringLiteral(" order by a.codre");
     d.filtroLimpo = QStringLiteral(" ");
     d.filtroMarcado = QStringLiteral(" WHERE ((a.tipo_tce = '' OR a.tipo_tce IS NULL) ) ");
     d.chave = {QStringLiteral("FICHA")};
     d.campoCodigo = QStringLiteral("TIPO_TCE");
-    d.colunas = {ColunaGrade::Fixa(QStringLiteral("EMPRESA"), QStringLiteral("Empresa")),
-                 ColunaGrade::Fixa(QStringLiteral("FICHA"), QStringLiteral("Ficha")),
-                 ColunaGrade::Fixa(QStringLiteral("CODRE"), QStringLiteral("Código Receita")),
-                 ColunaGrade::Calculada(QStringLiteral("NOMRE"), QStringLiteral("Nome"), std::move(nomeDaReceita)),
-                 ColunaGrade::Editavel(QStringLiteral("TIPO_TCE"), QStringLiteral("Un. Orçam."))};
+    d.colunas = {
+        ColunaGrade::Fixa(QStringLiteral("EMPRESA"), QStringLiteral("Empresa")),
+        ColunaGrade::Fixa(QStringLiteral("FICHA"), QStringLiteral("Ficha")),
+        ColunaGrade::Fixa(QStringLiteral("CODRE"), QStringLiteral("Código Receita")),
+        ColunaGrade::Calculada(QStringLiteral("NOMRE"), QStringLiteral("Nome"), std::move(nomeDaReceita)),
+        ColunaGrade::Editavel(QStringLiteral("TIPO_TCE"), QStringLiteral("Un. Orçam."))};
     d.tituloRelatorio = QStringLiteral("RELACIONAMENTO DE UNIDADE ORÇAMENTÁRIA DA RECEITA");
     d.colunasRelatorio = {{QStringLiteral("Ent."), 0.6, Qt::AlignRight},
                           {QStringLiteral("Ficha"), 0.8, Qt::AlignRight},
@@ -111,7 +115,8 @@ DefinicaoRelacionamento entidades()
                  ColunaGrade::Fixa(QStringLiteral("NOME"), QStringLiteral("Nome")),
                  ColunaGrade::Editavel(QStringLiteral("TIPO_TCE4"), QStringLiteral("Un. Orçam."))};
     d.tituloRelatorio = QStringLiteral("RELACIONAMENTO DE UNIDADE ORÇAMENTÁRIA DA ENTIDADE");
-    d.colunasRelatorio = {{QStringLiteral("Entidade"), 6}, {QStringLiteral("Un. Orçam."), 1.2, Qt::AlignHCenter}};
+    d.colunasRelatorio = {{QStringLiteral("Entidade"), 6},
+                          {QStringLiteral("Un. Orçam."), 1.2, Qt::AlignHCenter}};
     d.linhaRelatorio = [](const ModeloConjunto& m, int i) {
         return QStringList{texto(m, i, "EMPRESA") + QStringLiteral(" - ") + texto(m, i, "NOME"),
                            texto(m, i, "TIPO_TCE4")};
@@ -133,9 +138,9 @@ void TFrmRelacionaUniOrcam::preencheLegenda(QListWidget& lista)
 {
     lista.addItems({QStringLiteral("01 - Prefeitura Municipal"), QStringLiteral("02 - Câmara Municipal"),
                     QStringLiteral("03 - Secretaria da Educação"), QStringLiteral("04 - Secretaria da Saúde"),
-                    QStringLiteral("05 - RPPS (exceto Autarquia) "), QStringLiteral("06 - Autarquia (exceto RPPS) "),
-                    QStringLiteral("07 - Autarquia (RPPS)"), QStringLiteral("08 - Fundação"),
-                    QStringLiteral("09 - Empresa Estatal Dependente"),
+                    QStringLiteral("05 - RPPS (exceto Autarquia) "),
+                    QStringLiteral("06 - Autarquia (exceto RPPS) "), QStringLiteral("07 - Autarquia (RPPS)"),
+                    QStringLiteral("08 - Fundação"), QStringLiteral("09 - Empresa Estatal Dependente"),
                     QStringLiteral("10 - Empresa Estatal Não Dependente"), QStringLiteral("11 - Consórcio"),
                     QStringLiteral("12 - Outras")});
 }
@@ -190,7 +195,8 @@ void TFrmRelacionaRecUniOrcam::codigoAlterado(int linha, const QVariant&)
     const QVariant unidade = cds.valorNaLinha(linha, cds.indice(u"TIPO_TCE"));
     const QVariant empresa = cds.valorNaLinha(linha, cds.indice(u"EMPRESA"));
     // Written at once, whatever happens to the grid's other edits.
-    dm_.qrAtualiza.executa(QStringLiteral("update recdis set TIPO_TCE = ? where empresa = ?"), {unidade, empresa});
+    dm_.qrAtualiza.executa(QStringLiteral("update recdis set TIPO_TCE = ? where empresa = ?"),
+                           {unidade, empresa});
     // The grid is reloaded once the cell's editor is done with it; the edits
     // of other entities stay, those of this entity gave way to the copy.
     QMetaObject::invokeMethod(

@@ -82,7 +82,7 @@ qreal RelatorioRelacionamento::alturaCabecalho(QPainter& p, qreal) const
 {
     return alturaLinha(p, fonte(11, true)) + 2 * alturaLinha(p, fonte(9)) + Milimetros(p, 3) +
            alturaLinha(p, fonte(12, true)) + Milimetros(p, 3) + alturaLinha(p, fonte(9, true)) +
-           Milimetros(p, 3);
+           Milimetros(p, 1.5);
 }
 
 void RelatorioRelacionamento::desenhaCabecalho(QPainter& p, const QRectF& area, int numeroPagina) const
@@ -92,8 +92,8 @@ void RelatorioRelacionamento::desenhaCabecalho(QPainter& p, const QRectF& area, 
     const qreal altBloco = alturaLinha(p, fonte(11, true)) + 2 * alturaLinha(p, fonte(9));
     if (!cabecalho_.logo.isNull()) {
         // The logo keeps its proportions in the height of the client's three lines.
-        const QSizeF tamanho = QSizeF(cabecalho_.logo.size()).scaled(QSizeF(altBloco * 2, altBloco),
-                                                                       Qt::KeepAspectRatio);
+        const QSizeF tamanho =
+            QSizeF(cabecalho_.logo.size()).scaled(QSizeF(altBloco * 2, altBloco), Qt::KeepAspectRatio);
         p.drawImage(QRectF(QPointF(esquerda, area.top()), tamanho), cabecalho_.logo);
         esquerda += tamanho.width() + Milimetros(p, 3);
     }
@@ -130,7 +130,8 @@ void RelatorioRelacionamento::desenhaCabecalho(QPainter& p, const QRectF& area, 
     const auto pos = posicoes(p, area.width());
     for (int i = 0; i < colunas_.size(); ++i) {
         const QRectF r(area.left() + pos[i].first + Milimetros(p, 1), y, pos[i].second, h);
-        p.drawText(r, colunas_[i].alinhamento | Qt::AlignVCenter, cabe(p, fColunas, colunas_[i].titulo, r.width()));
+        p.drawText(r, colunas_[i].alinhamento | Qt::AlignVCenter,
+                   cabe(p, fColunas, colunas_[i].titulo, r.width()));
     }
     p.restore();
 }
@@ -156,21 +157,21 @@ std::vector<Relatorio::Faixa> RelatorioRelacionamento::faixas() const
     for (int n = 0; n < linhas_.size(); ++n) {
         const QStringList valores = linhas_[n];
         const bool sombreada = n % 2 == 1;
-        faixas.push_back(
-            {[](QPainter& p, qreal) { return alturaLinha(p, fonte(9)) + Milimetros(p, 0.8); },
-             [this, valores, sombreada](QPainter& p, const QRectF& a) {
-                 if (sombreada)
-                     p.fillRect(a, QColor(245, 245, 240));
-                 const QFont f = fonte(9);
-                 p.setFont(f);
-                 const auto pos = posicoes(p, a.width());
-                 for (int i = 0; i < colunas_.size() && i < valores.size(); ++i) {
-                     const QRectF r(a.left() + pos[i].first + Milimetros(p, 1), a.top(), pos[i].second,
-                                    a.height());
-                     p.drawText(r, colunas_[i].alinhamento | Qt::AlignVCenter, cabe(p, f, valores[i], r.width()));
-                 }
-             },
-             false});
+        faixas.push_back({[](QPainter& p, qreal) { return alturaLinha(p, fonte(9)) + Milimetros(p, 0.8); },
+                          [this, valores, sombreada](QPainter& p, const QRectF& a) {
+                              if (sombreada)
+                                  p.fillRect(a, QColor(245, 245, 240));
+                              const QFont f = fonte(9);
+                              p.setFont(f);
+                              const auto pos = posicoes(p, a.width());
+                              for (int i = 0; i < colunas_.size() && i < valores.size(); ++i) {
+                                  const QRectF r(a.left() + pos[i].first + Milimetros(p, 1), a.top(),
+                                                 pos[i].second, a.height());
+                                  p.drawText(r, colunas_[i].alinhamento | Qt::AlignVCenter,
+                                             cabe(p, f, valores[i], r.width()));
+                              }
+                          },
+                          false});
     }
     return faixas;
 }

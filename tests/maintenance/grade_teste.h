@@ -10,28 +10,31 @@
 #include <QKeyEvent>
 #include <QTest>
 
-// Types texto into the cell (linha, coluna) and confirms it with Enter.
+// Types texto into the cell (linha, coluna) and confirms it with Enter: the
+// first key opens the cell's editor, as it does for a user.
 inline void Digita(GradeEdicao& grade, int linha, int coluna, const QString& texto)
 {
     grade.setFocus();
     grade.setCurrentIndex(grade.model()->index(linha, coluna));
-    grade.edit(grade.currentIndex());
-    QWidget* editor = QApplication::focusWidget();
-    if (!editor || editor == &grade)
-        editor = grade.indexWidget(grade.currentIndex());
-    // Whatever the cell held is replaced, as a user selecting it all would.
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(editor, Qt::Key_Delete);
+    QWidget* alvo = &grade;
     for (const QChar c : texto) {
         if (c.unicode() < 128) {
-            QTest::keyClick(editor, c.toLatin1());
-            continue;
+            QTest::keyClick(alvo, c.toLatin1());
+        } else {
+            // Letters beyond ASCII arrive as text only, as an input method sends them.
+            QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(alvo, &tecla);
         }
-        // Letters beyond ASCII arrive as text only, as an input method sends them.
-        QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(editor, &tecla);
+        if (alvo == &grade && QApplication::focusWidget() && QApplication::focusWidget() != &grade)
+            alvo = QApplication::focusWidget();
     }
-    QTest::keyClick(editor, Qt::Key_Return);
+    if (texto.isEmpty()) {
+        // Emptying a cell: open it and delete what it holds.
+        grade.edit(grade.currentIndex());
+        alvo = QApplication::focusWidget();
+        QTest::keyClick(alvo, Qt::Key_Delete);
+    }
+    QTest::keyClick(alvo, Qt::Key_Return);
     // The delegate commits the editor from the event loop.
     QCoreApplication::processEvents();
 }

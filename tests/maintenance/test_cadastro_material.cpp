@@ -31,14 +31,17 @@ class CadastroMaterial : public ::testing::Test {
 protected:
     CadastroMaterial()
     {
-        const char* const unidades[][3] = {{"UN", "UNIDADE", "UN"}, {"KG", "QUILOGRAMA", "KG"},
-                                           {"LT", "LITRO", "L"},    {"CX", "CAIXA", nullptr},
+        const char* const unidades[][3] = {{"UN", "UNIDADE", "UN"},  {"KG", "QUILOGRAMA", "KG"},
+                                           {"LT", "LITRO", "L"},     {"CX", "CAIXA", nullptr},
                                            {"PCT", "PACOTE", "PAC"}, {"KIT", "KIT", "KIT"}};
         for (const auto& u : unidades)
-            db.linha("CADUNIMEDIDA", {{"SIGLA", u[0]}, {"DESCRICAO", u[1]}, {"SIGLA_TCE", u[2] ? QVariant(u[2]) : QVariant()}});
+            db.linha(
+                "CADUNIMEDIDA",
+                {{"SIGLA", u[0]}, {"DESCRICAO", u[1]}, {"SIGLA_TCE", u[2] ? QVariant(u[2]) : QVariant()}});
         db.linha("CADEST", {{"CADPRO", "1"}, {"DISC1", "ARROZ"}, {"UNID1", "KG"}});
-        db.executa("ALTER TABLE CADEST ADD CONSTRAINT FK_CADEST_UNIDADE FOREIGN KEY (UNID1) "
-                   "REFERENCES CADUNIMEDIDA (SIGLA)");
+        db.executa(
+            "ALTER TABLE CADEST ADD CONSTRAINT FK_CADEST_UNIDADE FOREIGN KEY (UNID1) "
+            "REFERENCES CADUNIMEDIDA (SIGLA)");
         dm.Conexao.setConfig(db.config());
         app()->setMensageiro(&gravador);
         janela = std::make_unique<TFrmCadastroMaterial>(dm, gravador);
@@ -77,8 +80,9 @@ protected:
     QString unidades()
     {
         Consulta q(dm.Conexao);
-        q.abre("SELECT LIST(SIGLA || '=' || DESCRICAO || '=' || COALESCE(SIGLA_TCE, '-'), ' ') FROM "
-               "(SELECT * FROM CADUNIMEDIDA ORDER BY SIGLA)");
+        q.abre(
+            "SELECT LIST(SIGLA || '=' || DESCRICAO || '=' || COALESCE(SIGLA_TCE, '-'), ' ') FROM "
+            "(SELECT * FROM CADUNIMEDIDA ORDER BY SIGLA)");
         return q.campo(0).asString();
     }
     // A new row at the end of the grid, typed in.
@@ -144,8 +148,9 @@ TEST_F(CadastroMaterial, LettersAreTypedInUpperCaseAndNewRowsAreSavedWithGravar)
     ASSERT_EQ(textos(), QStringList{"Salvo com sucesso!"});
     EXPECT_EQ(gravador.mensagens[0].titulo, QString());
     EXPECT_EQ(gravador.mensagens[0].icone, Mensageiro::Icone::Informacao);
-    EXPECT_EQ(unidades(), QStringLiteral("CX=CAIXA=CX KG=QUILOGRAMA=KG KIT=KIT=KIT LT=LITRO=L ML=MILILITRO=ML "
-                                         "PCT=PACOTE çãO-1=PAC UN=UNIDADE=UN"));
+    EXPECT_EQ(unidades(),
+              QStringLiteral("CX=CAIXA=CX KG=QUILOGRAMA=KG KIT=KIT=KIT LT=LITRO=L ML=MILILITRO=ML "
+                             "PCT=PACOTE çãO-1=PAC UN=UNIDADE=UN"));
     // Loaded again: in SIGLA order, nothing pending.
     EXPECT_EQ(Coluna(janela->grade(), "SIGLA"), QStringList({"CX", "KG", "KIT", "LT", "ML", "PCT", "UN"}));
     EXPECT_EQ(janela->CdsUnidMed().alteracoesPendentes(), 0);
@@ -163,16 +168,21 @@ TEST_F(CadastroMaterial, RowsTheDatabaseRefusesAreNamedAndNoEditIsLost)
     };
     const QString antes = unidades();
     const Caso casos[] = {
-        {"duplicate key", [&] { novaLinha("KG", "QUILO REPETIDO", ""); }, {"Unid. Medida KG (QUILO REPETIDO)"},
+        {"duplicate key",
+         [&] { novaLinha("KG", "QUILO REPETIDO", ""); },
+         {"Unid. Medida KG (QUILO REPETIDO)"},
          "Violação de Chave Primária! Registro já Existe..."},
-        {"foreign key", [&] { Digita(janela->grade(), Linha(janela->grade(), "SIGLA", "KG"), 0, "QUILO"); },
-         {"Unid. Medida QUILO (QUILOGRAMA)"}, "Erro de chave estrangeira:FK_CADEST_UNIDADE"},
+        {"foreign key",
+         [&] { Digita(janela->grade(), Linha(janela->grade(), "SIGLA", "KG"), 0, "QUILO"); },
+         {"Unid. Medida QUILO (QUILOGRAMA)"},
+         "Erro de chave estrangeira:FK_CADEST_UNIDADE"},
         {"code too long and missing description",
          [&] {
              Digita(janela->grade(), Linha(janela->grade(), "SIGLA", "UN"), 2, "UNIDADE123X");
              novaLinha("GL", "", "");
          },
-         {"Unid. Medida UN (UNIDADE)", "Unid. Medida GL ()"}, "Ocorreram Problemas..."},
+         {"Unid. Medida UN (UNIDADE)", "Unid. Medida GL ()"},
+         "Ocorreram Problemas..."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -251,10 +261,14 @@ TEST_F(CadastroMaterial, ATitleClickSortsByItsColumnAndASecondOneReverses)
 TEST_F(CadastroMaterial, TheCourtsCodesAndTheirLegend)
 {
     const QString lista = QStringLiteral(
-        "ADES, AMP, ANO, BAND, BAST, BG, BL, BLD, BLI, BLS, BOB, BOMB, BRR, CAP, CARR, CART, CENTO, CH, CJ, CM, "
-        "CMCOL, CN, COL, COM, CRG, CX, DIA, DOSE, DRG, DZ, EMB, ENV, ES, FA, FD, FITA, FL, FLAC, FR, G, GAL, GFA, H, "
-        "HA, JG, KG, KIT, KM, KM2, KMROD, KWH, L, LB, LDIL, LT, M, M2, M3, M3XKM, MB, MD, MES, MIL, MIN, ML, MOL, "
-        "NOV, PAC, PAR, PC, PG, POS, POT, PT, RD, REF, RL, RLT, SC, SCH, SECAO, SEM, SER, SUP, T, TB, TBT, TIRA, TL, "
+        "ADES, AMP, ANO, BAND, BAST, BG, BL, BLD, BLI, BLS, BOB, BOMB, BRR, CAP, CARR, CART, CENTO, CH, CJ, "
+        "CM, "
+        "CMCOL, CN, COL, COM, CRG, CX, DIA, DOSE, DRG, DZ, EMB, ENV, ES, FA, FD, FITA, FL, FLAC, FR, G, GAL, "
+        "GFA, H, "
+        "HA, JG, KG, KIT, KM, KM2, KMROD, KWH, L, LB, LDIL, LT, M, M2, M3, M3XKM, MB, MD, MES, MIL, MIN, ML, "
+        "MOL, "
+        "NOV, PAC, PAR, PC, PG, POS, POT, PT, RD, REF, RL, RLT, SC, SCH, SECAO, SEM, SER, SUP, T, TB, TBT, "
+        "TIRA, TL, "
         "TM, TST, TX, TXKM, UN, UNMES, VD, VG");
     EXPECT_EQ(SiglasUnidadeTce().join(QStringLiteral(", ")), lista);
 
@@ -262,8 +276,8 @@ TEST_F(CadastroMaterial, TheCourtsCodesAndTheirLegend)
     ASSERT_EQ(legenda.size(), 3 + SiglasUnidadeTce().size() + 2);
     EXPECT_EQ(legenda.mid(0, 3), QStringList({"Informar a sigla da Unidade de Medidade ",
                                               "conforme padrão disponibilizado pelo TCE.", ""}));
-    for (const char* linha : {"KG\tquilograma", "UN\tunidade", "M3XKM\tcubico.quilometro", "BOT         Botijão",
-                              "KCAL       Quilocaloria "})
+    for (const char* linha : {"KG\tquilograma", "UN\tunidade", "M3XKM\tcubico.quilometro",
+                              "BOT         Botijão", "KCAL       Quilocaloria "})
         EXPECT_TRUE(legenda.contains(QString::fromUtf8(linha))) << linha;
     // Alphabetical, the two extra codes in their places.
     EXPECT_EQ(legenda.indexOf("BOT         Botijão"), legenda.indexOf("BOMB\tbombona") + 1);

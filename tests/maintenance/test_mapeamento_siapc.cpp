@@ -25,7 +25,8 @@ namespace {
 std::map<QByteArray, int> PagamentosPorUnidade()
 {
     QTemporaryDir saida;
-    EXPECT_EQ(ComandoSiapc({"--bimestre", "6", "--entidade", "1", "--saida", saida.path(), "--arquivos", "PAGAMENT"}),
+    EXPECT_EQ(ComandoSiapc(
+                  {"--bimestre", "6", "--entidade", "1", "--saida", saida.path(), "--arquivos", "PAGAMENT"}),
               0);
     QFile f(saida.filePath("PAGAMENT.txt"));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));

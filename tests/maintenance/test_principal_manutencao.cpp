@@ -57,7 +57,8 @@ TEST(PrincipalManutencao, TheFourRelationshipButtonsOpenTheirWindows)
             dialogo->reject();
         });
         vigia.start(10);
-        QTest::mouseClick(principal.findChild<QAbstractButton*>(QString::fromLatin1(c.botao)), Qt::LeftButton);
+        QTest::mouseClick(principal.findChild<QAbstractButton*>(QString::fromLatin1(c.botao)),
+                          Qt::LeftButton);
         EXPECT_EQ(aberta, QString::fromLatin1(c.janela));
         EXPECT_EQ(fundos, c.fundos);
         EXPECT_EQ(NiveisDeFundoAbertos(), 0);

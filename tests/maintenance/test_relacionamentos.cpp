@@ -30,22 +30,29 @@ class Relacionamentos : public ::testing::Test {
 protected:
     Relacionamentos()
     {
-        db.linha("CADCLI", {{"MEXER", "2017"}, {"EMPRESA", 1}, {"CLNT1", "MUNICIPIO DE VALE VERDE"},
-                            {"ENDERE", "RUA DAS FLORES, 100"}, {"CGC", "12.345.678/0001-90"}});
+        db.linha("CADCLI", {{"MEXER", "2017"},
+                            {"EMPRESA", 1},
+                            {"CLNT1", "MUNICIPIO DE VALE VERDE"},
+                            {"ENDERE", "RUA DAS FLORES, 100"},
+                            {"CGC", "12.345.678/0001-90"}});
         const struct {
             int poder;
             const char *orgao, *unidade, *nome;
             QVariant codtce;
-        } unidades[] = {{2, "04", "02", "DIVIDA ATIVA", QVariant()}, {1, "01", "01", "CAMARA", "02"},
-                        {2, "04", "01", "FAZENDA", "01"},            {2, "05", "01", "ENSINO", ""},
+        } unidades[] = {{2, "04", "02", "DIVIDA ATIVA", QVariant()},
+                        {1, "01", "01", "CAMARA", "02"},
+                        {2, "04", "01", "FAZENDA", "01"},
+                        {2, "05", "01", "ENSINO", ""},
                         {99, "99", "01", "EXTRAORCAMENTARIA", "01"}};
         for (const auto& u : unidades)
-            db.linha("TABUNIDADE", {{"PODER", u.poder},
-                                    {"ORGAO", u.orgao},
-                                    {"UNIDADE", u.unidade},
-                                    {"CODLO", QStringLiteral("%1%2%3").arg(u.poder, 2, 10, QChar(u'0')).arg(u.orgao, u.unidade)},
-                                    {"NOME", u.nome},
-                                    {"CODTCE", u.codtce}});
+            db.linha(
+                "TABUNIDADE",
+                {{"PODER", u.poder},
+                 {"ORGAO", u.orgao},
+                 {"UNIDADE", u.unidade},
+                 {"CODLO", QStringLiteral("%1%2%3").arg(u.poder, 2, 10, QChar(u'0')).arg(u.orgao, u.unidade)},
+                 {"NOME", u.nome},
+                 {"CODTCE", u.codtce}});
         db.linha("TABEMPRESA", {{"EMPRESA", 1}, {"NOME", "PREFEITURA"}, {"TIPO", 1}, {"TIPO_TCE4", "0401"}});
         db.linha("TABEMPRESA", {{"EMPRESA", 2}, {"NOME", "CAMARA"}, {"TIPO", 2}});
         db.linha("TABEMPRESA", {{"EMPRESA", 3}, {"NOME", "FUNDO"}, {"TIPO", 5}, {"TIPO_TCE4", ""}});
@@ -53,16 +60,21 @@ protected:
         db.executa("CREATE TABLE UNIORC_TCE (CODIGO VARCHAR(4) NOT NULL PRIMARY KEY)");
         for (const char* c : {"0101", "0401", "0402", "0501"})
             db.linha("UNIORC_TCE", {{"CODIGO", c}});
-        db.executa("ALTER TABLE RECDIS ADD CONSTRAINT FK_RECDIS_UNIORC FOREIGN KEY (TIPO_TCE) "
-                   "REFERENCES UNIORC_TCE (CODIGO)");
+        db.executa(
+            "ALTER TABLE RECDIS ADD CONSTRAINT FK_RECDIS_UNIORC FOREIGN KEY (TIPO_TCE) "
+            "REFERENCES UNIORC_TCE (CODIGO)");
         const struct {
             int ficha, empresa;
             const char* codre;
             QVariant unidade;
-        } fichas[] = {{1, 1, "1112", "0401"}, {2, 1, "1113", QVariant()}, {3, 2, "1720", QVariant()},
+        } fichas[] = {{1, 1, "1112", "0401"},
+                      {2, 1, "1113", QVariant()},
+                      {3, 2, "1720", QVariant()},
                       {4, 1, "1910", "0401"}};
         for (const auto& f : fichas)
-            db.linha("RECDIS", {{"FICHA", f.ficha}, {"EMPRESA", f.empresa}, {"CODRE", f.codre}, {"TIPO_TCE", f.unidade}});
+            db.linha(
+                "RECDIS",
+                {{"FICHA", f.ficha}, {"EMPRESA", f.empresa}, {"CODRE", f.codre}, {"TIPO_TCE", f.unidade}});
         db.linha("RECTAB", {{"CODRE", "1112"}, {"NOMRE", "IMPOSTOS"}, {"VALIDO", "S"}});
         db.linha("RECTAB", {{"CODRE", "1113"}, {"NOMRE", "TAXAS"}, {"VALIDO", "S"}});
         db.linha("RECTAB", {{"CODRE", "1720"}, {"NOMRE", "TRANSFERENCIAS"}, {"VALIDO", "N"}});
@@ -135,12 +147,21 @@ TEST_F(Relacionamentos, EachWindowListsItsRowsAndTheCheckBoxShowsOnlyTheUnfilled
         QStringList naoPreenchidas;
     };
     const Caso casos[] = {
-        {Tipo::Unidades, "  Relacionamento dos Códigos da Unidade Orçamentária com os Códigos do SIAPC", "NOME",
-         {"CAMARA", "FAZENDA", "DIVIDA ATIVA", "ENSINO"}, {"DIVIDA ATIVA", "ENSINO"}},
-        {Tipo::Receitas, "  Relacionamento dos Códigos da Receita com suas Respectivas Unidades Orçamentárias",
-         "FICHA", {"1", "2", "3", "4"}, {"2", "3"}},
-        {Tipo::Entidades, "  Relacionamento das Entidades com suas Respectivas Unidades Orçamentárias", "EMPRESA",
-         {"1", "2", "3"}, {"2", "3"}},
+        {Tipo::Unidades,
+         "  Relacionamento dos Códigos da Unidade Orçamentária com os Códigos do SIAPC",
+         "NOME",
+         {"CAMARA", "FAZENDA", "DIVIDA ATIVA", "ENSINO"},
+         {"DIVIDA ATIVA", "ENSINO"}},
+        {Tipo::Receitas,
+         "  Relacionamento dos Códigos da Receita com suas Respectivas Unidades Orçamentárias",
+         "FICHA",
+         {"1", "2", "3", "4"},
+         {"2", "3"}},
+        {Tipo::Entidades,
+         "  Relacionamento das Entidades com suas Respectivas Unidades Orçamentárias",
+         "EMPRESA",
+         {"1", "2", "3"},
+         {"2", "3"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caption);
@@ -168,7 +189,8 @@ TEST_F(Relacionamentos, LegendsAndTheRevenueNameLookup)
     QStringList legenda;
     for (int i = 0; i < receitas.legendaLista().count(); ++i)
         legenda << receitas.legendaLista().item(i)->text();
-    EXPECT_EQ(legenda, QStringList({"0101 - CAMARA", "0401 - FAZENDA", "0402 - DIVIDA ATIVA", "0501 - ENSINO"}));
+    EXPECT_EQ(legenda,
+              QStringList({"0101 - CAMARA", "0401 - FAZENDA", "0402 - DIVIDA ATIVA", "0501 - ENSINO"}));
     // Only the valid codes of the chart give a name.
     EXPECT_EQ(Coluna(receitas.grade(), "NOMRE"), QStringList({"IMPOSTOS", "TAXAS", "", "MULTAS"}));
 }
@@ -216,7 +238,8 @@ TEST_F(Relacionamentos, ARevenueUnitMustBeAnalyticAndMayBeCopiedToTheWholeEntity
     // No: only this row changes, and only when OK is pressed.
     gravador.mensagens.clear();
     Digita(j.grade(), ficha2, coluna, "0402");
-    EXPECT_EQ(perguntas, QStringList{"Deseja replicar a Unidade Orçamentária para outras Receitas da mesma entidade?"});
+    EXPECT_EQ(perguntas,
+              QStringList{"Deseja replicar a Unidade Orçamentária para outras Receitas da mesma entidade?"});
     EXPECT_EQ(noBanco("SELECT TIPO_TCE FROM RECDIS WHERE FICHA = 2"), "<null>");
     clica("btnOK");
     EXPECT_EQ(noBanco("SELECT TIPO_TCE FROM RECDIS WHERE FICHA = 2"), "0402");
@@ -240,19 +263,21 @@ TEST_F(Relacionamentos, ARefusedRowLosesNoEditAndIsNamedAndMarked)
     struct Caso {
         Tipo tipo;
         const char* chave;
-        const char* certa;    // row whose edit the database accepts
+        const char* certa;     // row whose edit the database accepts
         const char* recusada;  // row whose edit it refuses
         const char* valorCerto;
         const char* valorRecusado;
         const char* correcao;
         const char* linhaNomeada;
-        const char* traducao;  // part of the translated database error
+        const char* traducao;     // part of the translated database error
         const char* conferencia;  // statement reading the two rows' codes back
     };
     const Caso casos[] = {
         // A code longer than the column.
-        {Tipo::Entidades, "EMPRESA", "3", "2", "1201", "01011", "0101", "Empresa 2 (CAMARA)", "Ocorreram Problemas...",
-         "SELECT LIST(COALESCE(TIPO_TCE4, '-'), ',') FROM (SELECT TIPO_TCE4 FROM TABEMPRESA ORDER BY EMPRESA)"},
+        {Tipo::Entidades, "EMPRESA", "3", "2", "1201", "01011", "0101", "Empresa 2 (CAMARA)",
+         "Ocorreram Problemas...",
+         "SELECT LIST(COALESCE(TIPO_TCE4, '-'), ',') FROM (SELECT TIPO_TCE4 FROM TABEMPRESA ORDER BY "
+         "EMPRESA)"},
         // A unit the court's table does not have (foreign key).
         {Tipo::Receitas, "FICHA", "3", "2", "0101", "0999", "0501", "Ficha 2 (receita 1113, entidade 1)",
          "Erro de chave estrangeira:FK_RECDIS_UNIORC",
@@ -261,7 +286,8 @@ TEST_F(Relacionamentos, ARefusedRowLosesNoEditAndIsNamedAndMarked)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linhaNomeada);
         JanelaRelacionamento& j = abre(c.tipo);
-        const QString campo = c.tipo == Tipo::Entidades ? QStringLiteral("TIPO_TCE4") : QStringLiteral("TIPO_TCE");
+        const QString campo =
+            c.tipo == Tipo::Entidades ? QStringLiteral("TIPO_TCE4") : QStringLiteral("TIPO_TCE");
         const int coluna = j.modelo().colunaDoCampo(campo);
         const QString antes = noBanco(c.conferencia);
         gravador.mensagens.clear();
@@ -350,7 +376,8 @@ TEST_F(Relacionamentos, TheListingShowsTheGridUnderTheClientsHeader)
 
     const RelatorioRelacionamento r = j.relatorio();
     EXPECT_EQ(r.titulo(), QStringLiteral("RELACIONAMENTO DE UNIDADE ORÇAMENTÁRIA DA ENTIDADE"));
-    EXPECT_EQ(r.linhas(), QList<QStringList>({{"1 - PREFEITURA", "0401"}, {"2 - CAMARA", "0101"}, {"3 - FUNDO", ""}}));
+    EXPECT_EQ(r.linhas(),
+              QList<QStringList>({{"1 - PREFEITURA", "0401"}, {"2 - CAMARA", "0101"}, {"3 - FUNDO", ""}}));
     EXPECT_TRUE(gravador.mensagens.isEmpty()) << textos().join(" | ").toStdString();
 }
 
