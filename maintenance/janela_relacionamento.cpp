@@ -164,16 +164,26 @@ bool JanelaRelacionamento::carregaGrade(
                                 kCR + kCR + QStringLiteral("Deseja continuar?")))
         return false;
     antesDeCarregar();
-    const int coluna = grade_->currentIndex().isValid() ? grade_->currentIndex().column() : 0;
+    // The cursor comes back to the same row when the new rows have it.
+    const QModelIndex atual = grade_->currentIndex();
+    QVariantList chaveAtual;
+    if (atual.isValid() && cdsGrid_.ativo())
+        for (const QString& c : def_.chave)
+            chaveAtual << cdsGrid_.valorOriginalNaLinha(atual.row(), cdsGrid_.indice(c));
+    int linha = 0;
     modelo_->muda([&] {
         cdsGrid_.fecha();
         cdsGrid_.setSql(sql);
         cdsGrid_.abre();
         pendentes.reaplica(cdsGrid_);
         cdsGrid_.primeiro();
+        if (!chaveAtual.isEmpty() && cdsGrid_.localiza(def_.chave, chaveAtual, false))
+            linha = cdsGrid_.posicao();
     });
-    if (modelo_->rowCount() > 0)
-        grade_->setCurrentIndex(modelo_->index(0, coluna));
+    if (modelo_->rowCount() > 0) {
+        grade_->setCurrentIndex(modelo_->index(linha, atual.isValid() ? atual.column() : 0));
+        grade_->scrollTo(grade_->currentIndex());
+    }
     return true;
 }
 

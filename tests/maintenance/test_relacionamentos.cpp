@@ -256,6 +256,7 @@ TEST_F(Relacionamentos, ARevenueUnitMustBeAnalyticAndMayBeCopiedToTheWholeEntity
     EXPECT_EQ(Coluna(j.grade(), "TIPO_TCE"), QStringList({"0501", "0501", "0101", "0501"}));
     EXPECT_EQ(noBanco("SELECT TIPO_TCE FROM RECDIS WHERE FICHA = 3"), "<null>");
     EXPECT_EQ(j.CdsGrid().alteracoesPendentes(), 1);
+    EXPECT_EQ(j.grade().currentIndex(), j.modelo().index(Linha(j.grade(), "FICHA", "4"), coluna));
 }
 
 TEST_F(Relacionamentos, ARefusedRowLosesNoEditAndIsNamedAndMarked)
