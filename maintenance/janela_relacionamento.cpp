@@ -114,7 +114,7 @@ JanelaRelacionamento::JanelaRelacionamento(Tdm& dm, Mensageiro& mensageiro, Defi
     coluna->addWidget(PainelTituloPesquisa(def_.legenda.trimmed(), this));
     coluna->addLayout(corpo, 1);
     coluna->addLayout(rodape);
-    resize(1200, 680);
+    resize(1200, 640);
 }
 
 JanelaRelacionamento::~JanelaRelacionamento() = default;
