@@ -1,6 +1,6 @@
 #include "app/inicializacao.h"
 
-#include "app/mensageiro.h"
+#include "base/mensageiro.h"
 #include "db/erro_banco.h"
 #include "db/tdm.h"
 

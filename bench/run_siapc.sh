@@ -4,13 +4,14 @@
 # for a writer that runs several), measured alternately in the same run,
 # and the peak memory of each process.
 #   bench/run_siapc.sh [SCALE] [RUNS] [FILES]
-#   (default scale 100, 3 runs, EMPENHO LIQUIDAC PAGAMENT BAL_DESP DECRETO)
+#   (default scale 100, 3 runs, every item that has a writer)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 scale="${1:-100}"
 runs="${2:-3}"
-files="${3:-EMPENHO LIQUIDAC PAGAMENT BAL_DESP DECRETO}"
 "$here/scripts/build.sh" --target ror-ar bench_siapc >/dev/null
+bench="$here/build/bench/siapc/bench_siapc"
+files="${3:-$("$bench" itens | tr '\n' ' ')}"
 demo="${BENCH_DEMO_DIR:-/tmp/ror-bench-demo-$scale}"
 if [ ! -f "$demo/KLAV.INI" ]; then
   rm -rf "$demo"
@@ -18,16 +19,19 @@ if [ ! -f "$demo/KLAV.INI" ]; then
   du -sh "$demo"/ARQ*/*.FDB
 fi
 export KLAV_DIR="$demo"
-bench="$here/build/bench/siapc/bench_siapc"
 result=/tmp/ror-bench-result
 mem=$(mktemp)
-trap 'rm -f "$mem"' EXIT
+statements=$(mktemp)
+trap 'rm -f "$mem" "$statements"' EXIT
 # Rows: detail lines for the writer, rows fetched (all statements) for the fetch.
 printf "%-9s %-7s %10s %10s %12s\n" file mode ms rows peak_kb
 for file in $files; do
+  # The statements the writer runs, collected once, then fetched bare.
+  "$bench" list "$file" 1 6 "$statements" >/dev/null
   for i in $(seq "$runs"); do
     for mode in fetch writer; do
-      out=$(/usr/bin/time -f "%M" -o "$mem" "$bench" "$mode" "$file" 1 6)
+      if [ "$mode" = fetch ]; then args=("$statements"); else args=(); fi
+      out=$(/usr/bin/time -f "%M" -o "$mem" "$bench" "$mode" "$file" 1 6 "${args[@]}")
       printf "%-9s %-7s %10s %10s %12s\n" "$file" "$mode" $out "$(cat "$mem")"
     done
   done

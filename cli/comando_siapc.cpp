@@ -1,9 +1,10 @@
 #include "cli/comando_siapc.h"
 
-#include "app/excecoes.h"
+#include "app/configuracao.h"
 #include "app/inicializacao.h"
+#include "base/erro.h"
 #include "cli/observador_console.h"
-#include "db/erro_banco.h"
+#include "db/sinais.h"
 #include "db/tdm.h"
 #include "format/funcoes.h"
 #include "siapc/dm_pad.h"
@@ -108,20 +109,16 @@ std::optional<EntradaGeracao> leOpcoes(const QStringList& a, QTextStream& err)
 
     if (temArquivos) {
         for (const QString& nome : arquivos.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            const QString n = nome.trimmed().toUpper();
-            int achado = -1;
-            for (int i = 0; i < kItensSiapc; ++i)
-                if (n == QLatin1String(kNomesItensSiapc[static_cast<size_t>(i)]))
-                    achado = i;
-            if (achado < 0) {
+            if (!e.marca(nome.trimmed())) {
                 err << QStringLiteral("Arquivo desconhecido em --arquivos: \"%1\".").arg(nome) << Qt::endl;
                 return std::nullopt;
             }
-            e.marcados[static_cast<size_t>(achado)] = true;
         }
     } else {
-        e.marcados.fill(true);
-        e.marcados[25] = false;  // the journal goes only when asked for, as in the window
+        // Every item but the journal, which goes only when asked for, as in the window.
+        const auto itens = ChecklistSiapc();
+        for (size_t i = 0; i < itens.size(); ++i)
+            e.marcados[i] = !itens[i].tem(Diario);
     }
 
     if (de.isEmpty() != ate.isEmpty()) {
@@ -167,9 +164,12 @@ int ComandoSiapc(const QStringList& argumentos)
         Tdm dm;
         if (!IniciaModulos(dm, obs))
             return 4;
+        // SIGINT/SIGTERM stop the run between files, as "Cancelar" does
+        // (after the client is attached: it installs handlers of its own).
+        DesviaSinaisParaParada();
         if (entrada->dataIni.isEmpty())
             periodoDoBimestre(*entrada, dm.AnoExercicio.toInt());
-        TdmPAD pad(dm);
+        TdmPAD pad(dm, PastaPrograma());
         pad.CarregaParametros();
         switch (pad.TEM_ERRO(*entrada, obs)) {
             case TdmPAD::Preparo::EntradaInvalida:
@@ -179,16 +179,15 @@ int ComandoSiapc(const QStringList& argumentos)
                 break;
         }
         pad.GERA_PAD(obs);
-        switch (pad.ResultadoGeracao) {
+        switch (pad.resultado()) {
             case TdmPAD::Resultado::Sucesso:
                 return 0;
             case TdmPAD::Resultado::ComErro:
                 // What the window's error page would list, one entry a line.
-                for (int i = 0; i < pad.cdsXML_Erros.quantidade(); ++i) {
+                for (int i = 0; i < pad.log().cdsXML_Erros().quantidade(); ++i) {
                     const auto valor = [&](const char* c) {
-                        return pad.cdsXML_Erros
-                            .valorNaLinha(i, pad.cdsXML_Erros.indice(QString::fromLatin1(c)))
-                            .toString();
+                        const ConjuntoCache& log = pad.log().cdsXML_Erros();
+                        return log.valorNaLinha(i, log.indice(QString::fromLatin1(c))).toString();
                     };
                     obs.adicionaLinhaErros(valor("SEQ") + QStringLiteral(" ") + valor("ID") +
                                            QStringLiteral(": ") + valor("ERRO"));
@@ -199,13 +198,7 @@ int ComandoSiapc(const QStringList& argumentos)
             case TdmPAD::Resultado::Interrompido:
                 return 3;
         }
-    } catch (const ErroBanco& e) {
-        obs.mensagem(Mensageiro::Icone::Erro, QStringLiteral("Atenção"),
-                     QStringLiteral("O seguinte erro ocorreu.\rErro:") + e.texto());
-    } catch (const ErroConjunto& e) {
-        obs.mensagem(Mensageiro::Icone::Erro, QStringLiteral("Atenção"),
-                     QStringLiteral("O seguinte erro ocorreu.\rErro:") + e.texto());
-    } catch (const ErroArquivo& e) {
+    } catch (const ErroRor& e) {
         obs.mensagem(Mensageiro::Icone::Erro, QStringLiteral("Atenção"),
                      QStringLiteral("O seguinte erro ocorreu.\rErro:") + e.texto());
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "siapc/observador_geracao.h"
+#include "geracao/observador.h"
 
 #include <QTextStream>
 

@@ -56,32 +56,23 @@ struct ComandoPreparado::Dados {
     ITransaction* transacao = nullptr;
 };
 
-ComandoPreparado::ComandoPreparado(Conexao& conexao, const QString& sql) : conexao_(conexao), d_(new Dados)
+ComandoPreparado::ComandoPreparado(Conexao& conexao, const QString& sql)
+    : conexao_(conexao), d_(std::make_unique<Dados>())
 {
     IAttachment* anexo = conexao_.anexo();
     IMaster* m = conexao_.master();
     d_->transacao = conexao_.transacaoExplicita();
-    if (!d_->transacao) {
-        delete d_;
+    if (!d_->transacao)
         throw ErroConjunto(QStringLiteral("A prepared command needs an active transaction"));
-    }
-    try {
-        fbi::protegido(m, [&] {
-            fbi::Status status(m);
-            const QByteArray texto = conexao_.codec().codifica(sql);
-            d_->cmd.reset(anexo->prepare(status.get(), d_->transacao, static_cast<unsigned>(texto.size()),
-                                         texto.constData(), 3, 0));
-        });
-    } catch (...) {
-        delete d_;
-        throw;
-    }
+    fbi::protegido(m, [&] {
+        fbi::Status status(m);
+        const QByteArray texto = conexao_.codec().codifica(sql);
+        d_->cmd.reset(anexo->prepare(status.get(), d_->transacao, static_cast<unsigned>(texto.size()),
+                                     texto.constData(), 3, 0));
+    });
 }
 
-ComandoPreparado::~ComandoPreparado()
-{
-    delete d_;
-}
+ComandoPreparado::~ComandoPreparado() = default;
 
 quint64 ComandoPreparado::executa(const QVariantList& parametros)
 {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <memory>
 
 class Conexao;
 
@@ -39,5 +40,5 @@ public:
 private:
     struct Dados;
     Conexao& conexao_;
-    Dados* d_;
+    std::unique_ptr<Dados> d_;
 };

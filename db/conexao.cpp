@@ -140,7 +140,7 @@ bool Conexao::conectada() const
     return static_cast<bool>(d->anexo);
 }
 
-ITransaction* Conexao::novaTransacao(bool somenteLeitura)
+ITransaction* Conexao::novaTransacao(bool somenteLeitura, int esperaMaxima)
 {
     IAttachment* a = anexo();
     IMaster* m = d->master;
@@ -152,17 +152,19 @@ ITransaction* Conexao::novaTransacao(bool somenteLeitura)
         b->insertTag(st, isc_tpb_rec_version);
         b->insertTag(st, somenteLeitura ? isc_tpb_read : isc_tpb_write);
         b->insertTag(st, d->config.esperaTravas ? isc_tpb_wait : isc_tpb_nowait);
+        if (d->config.esperaTravas && esperaMaxima > 0)
+            b->insertInt(st, isc_tpb_lock_timeout, esperaMaxima);
         ITransaction* t = a->startTransaction(st, b->getBufferLength(st), b->getBuffer(st));
         b->dispose();
         return t;
     });
 }
 
-void Conexao::iniciaTransacao()
+void Conexao::iniciaTransacao(int esperaMaxima)
 {
     if (d->transacao)
         return;
-    d->transacao.reset(novaTransacao(false));
+    d->transacao.reset(novaTransacao(false, esperaMaxima));
 }
 
 void Conexao::confirma()

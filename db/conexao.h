@@ -47,7 +47,9 @@ public:
     void desconecta();
     bool conectada() const;
 
-    void iniciaTransacao();
+    // esperaMaxima > 0: a conflicting row lock is waited for at most that many
+    // seconds, then the statement fails (lock time-out) instead of hanging.
+    void iniciaTransacao(int esperaMaxima = 0);
     void confirma();
     void desfaz();
     bool emTransacao() const;
@@ -65,12 +67,15 @@ public:
 
     // Free mark used by the error handler (a connection it reset).
     int tag = 0;
+    // Told the text of every read query opened on this connection (the
+    // benchmark collects a writer's statements with it).
+    std::function<void(const QString& sql)> aoAbrirConsulta;
 
     // For the access classes of this layer.
     Firebird::IMaster* master() const;
     Firebird::IAttachment* anexo();                      // attaches on first use
     Firebird::ITransaction* transacaoExplicita() const;  // or nullptr
-    Firebird::ITransaction* novaTransacao(bool somenteLeitura);
+    Firebird::ITransaction* novaTransacao(bool somenteLeitura, int esperaMaxima = 0);
     const fbi::Codec& codec() const;
     unsigned idCharset() const;
 

@@ -4,6 +4,7 @@
 #include "db/conexao.h"
 #include "db/consulta.h"
 #include "db/erro_banco.h"
+#include "db/transacao.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -767,9 +768,7 @@ int ConjuntoCache::aplicaAtualizacoes(int maxErros)
     QStringList chave;
     const std::vector<ColunaTabela> colunas = colunasDaTabela(chave);
 
-    const bool propria = !conexao_->emTransacao();
-    if (propria)
-        conexao_->iniciaTransacao();
+    TransacaoGuarda transacao(*conexao_);
     int erros = 0;
     std::vector<Registro*> aplicados;
     bool excedeu = false;
@@ -800,31 +799,24 @@ int ConjuntoCache::aplicaAtualizacoes(int maxErros)
         }
         excedeu = maxErros >= 0 && erros > maxErros;
     };
-    try {
-        for (auto& r : excluidos_) {
-            tenta(*r, true);
-            if (excedeu)
-                break;
-        }
-        for (auto& r : registros_) {
-            if (excedeu)
-                break;
-            if (r->situacao != Registro::Situacao::Inalterado)
-                tenta(*r, false);
-        }
-    } catch (...) {
-        if (propria)
-            conexao_->desfaz();
-        throw;
+    for (auto& r : excluidos_) {
+        tenta(*r, true);
+        if (excedeu)
+            break;
+    }
+    for (auto& r : registros_) {
+        if (excedeu)
+            break;
+        if (r->situacao != Registro::Situacao::Inalterado)
+            tenta(*r, false);
     }
     if (excedeu) {
-        if (propria)
-            conexao_->desfaz();
+        transacao.desfaz();
         return erros;
     }
     aplicadosSemConfirmar_ = std::move(aplicados);
-    if (propria) {
-        conexao_->confirma();
+    if (transacao.propria()) {
+        transacao.confirma();
         confirmaAplicados();
     }
     return erros;

@@ -97,6 +97,8 @@ void Consulta::abre(const QString& sql, QVariantList parametros)
 void Consulta::abre()
 {
     fecha();
+    if (conexao_.aoAbrirConsulta)
+        conexao_.aoAbrirConsulta(sql_);
     executa();
 }
 

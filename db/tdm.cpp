@@ -1,5 +1,7 @@
 #include "db/tdm.h"
 
+#include "db/transacao.h"
+
 #include <QDate>
 
 Tdm::Tdm()
@@ -89,26 +91,23 @@ int Tdm::SalvaEdicoes(ConjuntoCache& conjunto, AposRecusa apos)
     if (conjunto.estado() == ConjuntoCache::Estado::Editando ||
         conjunto.estado() == ConjuntoCache::Estado::Inserindo)
         conjunto.grava();
-    const bool propria = !Conexao.emTransacao();
-    if (propria)
-        Conexao.iniciaTransacao();
+    TransacaoGuarda transacao{Conexao};
     try {
         ErrosGravacao = conjunto.aplicaAtualizacoes(-1);
-        if (ErrosGravacao == 0 && propria)
-            Conexao.confirma();
+        if (ErrosGravacao == 0)
+            transacao.confirma();
     } catch (...) {
-        // Nothing of this save reached the table: every edit stays pending.
+        // Nothing of this save reached the table (the guard rolls it back):
+        // every edit stays pending.
         conjunto.descartaAplicados();
-        if (propria && Conexao.emTransacao())
-            Conexao.desfaz();
         throw;
     }
     if (ErrosGravacao == 0) {
         conjunto.confirmaAplicados();
         return 0;
     }
-    if (propria)
-        Conexao.desfaz();
+    // Rolled back before a reload, which must read what the table holds.
+    transacao.desfaz();
     conjunto.descartaAplicados();
     if (apos == AposRecusa::Recarrega) {
         conjunto.cancelaAtualizacoes();

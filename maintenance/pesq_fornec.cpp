@@ -1,6 +1,6 @@
 #include "maintenance/pesq_fornec.h"
 
-#include "app/mensageiro.h"
+#include "base/mensageiro.h"
 #include "db/campo.h"
 #include "format/funcoes.h"
 #include "maintenance/grade_pesquisa.h"

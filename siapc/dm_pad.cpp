@@ -1,21 +1,16 @@
 #include "siapc/dm_pad.h"
 
-#include "app/configuracao.h"
-#include "app/excecoes.h"
 #include "db/tdm.h"
 #include "format/funcoes.h"
+#include "siapc/escrita_pad.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-
-const std::array<const char*, kItensSiapc> kNomesItensSiapc = {
-    "EMPENHO", "LIQUIDAC", "PAGAMENT", "BAL_REC",  "RECEITA", "BAL_DESP", "BAL_VER",  "BVER_ENC", "RD_EXTRA",
-    "DECRETO", "ORGAO",    "UNIORCAM", "FUNCAO",   "SUBFUNC", "PROGRAMA", "PROJATIV", "RUBRICA",  "RECURSO",
-    "CREDOR",  "CTA_DISP", "CTA_OPER", "BREC_ANT", "REC_ANT", "BRUB_ANT", "BVER_ANT", "TCE_4111"};
+#include <algorithm>
 
 namespace {
 
-const QString kAtencao = QStringLiteral("Atenção");
+using CampoEnt = ObservadorGeracao::CampoEntrada;
 
 // The folder as typed: a final backslash (or separator) dropped, otherwise
 // blanks trimmed.
@@ -26,73 +21,83 @@ QString normalizaPasta(const QString& texto)
     return texto.trimmed();
 }
 
+const QString kSqlIdentidade = QStringLiteral(
+    "select NOME, REPLACE(REPLACE(REPLACE(CGC,'.',''),'-',''),'/','') CNPJ, TIPO from TABEMPRESA ");
+
 }  // namespace
 
-TdmPAD::TdmPAD(Tdm& dm_) : cdsXML_Erros(nullptr, QStringLiteral("cdsXML_Erros")), dm(dm_)
+bool EntradaGeracao::marca(QStringView item, bool marcado)
 {
-    // Writers in checklist order; each new file plugs in here.
-    escritores_[0] = [this] { EMPENHO(); };
-    escritores_[1] = [this] { LIQUIDAC(); };
-    escritores_[2] = [this] { PAGAMENT(); };
-    escritores_[5] = [this] { BAL_DESP(); };
-    escritores_[9] = [this] { DECRETO(); };
+    const int i = IndiceItemSiapc(item);
+    if (i < 0 || i >= kItensChecklist)
+        return false;
+    marcados[static_cast<size_t>(i)] = marcado;
+    return true;
+}
+
+TdmPAD::TdmPAD(Tdm& dm_, QString pastaLog) : dm(dm_), pastaLog_(std::move(pastaLog))
+{
+    for (const ItemSiapc& item : ItensSiapc())
+        escritores_.push_back(item.escritor ? Escritor(item.escritor) : Escritor());
 }
 
 TdmPAD::~TdmPAD() = default;
 
+void TdmPAD::DefineEscritor(QStringView item, Escritor escritor)
+{
+    const int i = IndiceItemSiapc(item);
+    if (i < 0)
+        throw std::invalid_argument("unknown SIAPC item");
+    escritores_[static_cast<size_t>(i)] = std::move(escritor);
+}
+
 void TdmPAD::CarregaParametros()
 {
-    parametros = ParametrosSiapc{};
+    ParametrosSiapc p;
     Consulta q(dm.Conexao, QStringLiteral("cdsAux"));
     q.abre(QStringLiteral("select * from TCERS_PARAM"));
     if (!q.eof()) {
         auto col = [&](const char* nome) {
             return q.indice(nome) >= 0 ? q.campo(nome).asString().trimmed() : QString();
         };
-        parametros.CampoContaDisp = col("CTA_DISP") == QLatin1String("R")
-                                        ? QStringLiteral("a.CONTAC as CONTA, ")
-                                        : QStringLiteral("a.CONTA, ");
-        parametros.TipoSIAPC = col("SIAPC") == QLatin1String("F") ? QStringLiteral("F") : QStringLiteral("V");
-        parametros.RelacionaFicha =
+        p.CampoContaDisp = col("CTA_DISP") == QLatin1String("R") ? QStringLiteral("a.CONTAC as CONTA, ")
+                                                                 : QStringLiteral("a.CONTA, ");
+        p.TipoSIAPC = col("SIAPC") == QLatin1String("F") ? QStringLiteral("F") : QStringLiteral("V");
+        p.RelacionaFicha =
             col("CAD_RELAC_FICHA") == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
         if (q.indice("RUBZEROS") >= 0)
-            parametros.RubZeros = q.campo("RUBZEROS").asString();
+            p.RubZeros = q.campo("RUBZEROS").asString();
         if (q.indice("MUNICIPIO") >= 0)
-            parametros.Municipio = q.campo("MUNICIPIO").asString();
+            p.Municipio = q.campo("MUNICIPIO").asString();
     }
     const QString programa =
         QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QStringLiteral("ror-ar");
     QString exe = QFileInfo(programa).fileName().toUpper();
     if (exe.endsWith(QLatin1String(".EXE")))
         exe.chop(4);
-    parametros.NomeModulo = exe;
+    p.NomeModulo = exe;
+    parametros_ = p;
 }
 
-QString TdmPAD::FiltroPara(const QString& alias, const QString& coluna) const
-{
-    QString f = FILTRO_EMPRESA;
-    f.replace(QLatin1String("TABEMPRESA"), alias);
-    if (!coluna.isEmpty())
-        f.replace(QLatin1String("EMPRESA"), coluna);
-    return f;
-}
-
-QString TdmPAD::MontaFiltroGrupo(const QString& prefixo, const QString& grupo)
+QList<qint64> TdmPAD::EmpresasDoGrupo(qint64 grupo)
 {
     // The group code goes in as a bound value: it is typed by the user.
-    bool numero = false;
-    const qint64 codigo = grupo.trimmed().toLongLong(&numero);
-    if (!numero)
-        return {};
     Consulta q(dm.Conexao, QStringLiteral("cdsAux"));
-    q.abre(QStringLiteral("select EMPRESA from TABEMPREL WHERE GRUPO = ?"), {codigo});
-    QString r;
+    q.abre(QStringLiteral("select EMPRESA from TABEMPREL WHERE GRUPO = ?"), {grupo});
+    QList<qint64> r;
     for (; !q.eof(); q.proximo())
-        r += QStringLiteral(" OR ") + prefixo + QStringLiteral("EMPRESA=") +
-             q.campo("EMPRESA").asString().trimmed();
-    if (r.isEmpty())
+        r << q.campo("EMPRESA").asInteger();
+    return r;
+}
+
+QString TdmPAD::MontaFiltroGrupo(const QString& prefixo, const QList<qint64>& empresas)
+{
+    QStringList termos;
+    for (const qint64 e : empresas)
+        termos << prefixo + QStringLiteral("EMPRESA=") + QString::number(e);
+    if (termos.isEmpty())
         return {};
-    return QLatin1Char('(') + r.mid(3).trimmed() + QLatin1Char(')');
+    return QLatin1Char('(') + termos.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 void TdmPAD::ProximoArqCompl()
@@ -101,9 +106,9 @@ void TdmPAD::ProximoArqCompl()
         QStringLiteral("select coalesce(GEN_TCERS_ARQCOMPL, 0) as GEN_TCERS_ARQCOMPL from TCERS_PARAM "));
     const qint64 atual = dm.qrAux.eof() ? 0 : dm.qrAux.campo("GEN_TCERS_ARQCOMPL").asInteger();
     dm.qrAux.fecha();
-    CODIGO_REMESSA = QString::number(atual + 1);
-    dm.qrAtualiza.executa(QStringLiteral("update TCERS_PARAM set GEN_TCERS_ARQCOMPL = '") + CODIGO_REMESSA +
-                          QStringLiteral("' "));
+    contexto_.CODIGO_REMESSA = QString::number(atual + 1);
+    dm.qrAtualiza.executa(QStringLiteral("update TCERS_PARAM set GEN_TCERS_ARQCOMPL = '") +
+                          contexto_.CODIGO_REMESSA + QStringLiteral("' "));
 }
 
 void TdmPAD::FechaConjuntos()
@@ -111,131 +116,148 @@ void TdmPAD::FechaConjuntos()
     dm.qrAux.fecha();
 }
 
+TdmPAD::Preparo TdmPAD::recusa(ObservadorGeracao& obs, CampoEnt campo, const QString& texto)
+{
+    obs.entradaRecusada(campo, texto);
+    return Preparo::EntradaInvalida;
+}
+
+bool TdmPAD::identificaEntidade(const EntradaGeracao& e, ObservadorGeracao& obs)
+{
+    ContextoSiapc& c = contexto_;
+    // Typed codes reach SQL only as validated numbers.
+    bool numero = false;
+    const qint64 codigo = (e.porGrupo ? e.grupo : e.entidade).trimmed().toLongLong(&numero);
+    c.porGrupo = e.porGrupo;
+    c.codigo = codigo;
+    if (e.porGrupo) {
+        c.empresas = numero ? EmpresasDoGrupo(codigo) : QList<qint64>();
+        if (c.empresas.isEmpty()) {
+            // Going on would keep the previous run's filter (or none, and so
+            // every entity): the files would describe something else.
+            recusa(obs, CampoEnt::Grupo,
+                   QStringLiteral("Nenhuma Empresa foi Encontrada Nesse Grupo(\"Consolidado\") !"));
+            return false;
+        }
+        c.FILTRO_EMPRESA = QStringLiteral(" AND ") + MontaFiltroGrupo(QStringLiteral("TABEMPRESA."), c.empresas);
+        // The group's entity of TIPO 1 heads the files, else any member.
+        dm.qrAux.abre(kSqlIdentidade + QStringLiteral("where tipo = 1 ") + c.FILTRO_EMPRESA);
+        c.TIPO_ENTIDADE = dm.qrAux.eof() ? 0 : 1;
+        if (dm.qrAux.eof())
+            dm.qrAux.abre(kSqlIdentidade + QStringLiteral("where tipo <> 1 ") + c.FILTRO_EMPRESA);
+    } else {
+        c.empresas.clear();
+        if (numero)
+            dm.qrAux.abre(kSqlIdentidade + QStringLiteral("where empresa = '%1' ").arg(codigo));
+        if (!numero || dm.qrAux.eof()) {
+            dm.qrAux.fecha();
+            // An unknown entity would keep the previous run's filter (or none).
+            recusa(obs, CampoEnt::Entidade, QStringLiteral("Informe a Entidade Contábil!"));
+            return false;
+        }
+        c.empresas << codigo;
+        c.FILTRO_EMPRESA = QStringLiteral(" AND TABEMPRESA.EMPRESA = '%1' ").arg(codigo);
+        c.TIPO_ENTIDADE = static_cast<int>(dm.qrAux.campo("TIPO").asInteger());
+    }
+    if (!dm.qrAux.eof()) {
+        c.CNPJ = dm.qrAux.campo("CNPJ").asString();
+        c.NOMEENTIDADE = dm.qrAux.campo("NOME").asString();
+    } else {
+        c.CNPJ.clear();
+        c.NOMEENTIDADE.clear();
+    }
+    dm.qrAux.fecha();
+    return true;
+}
+
 TdmPAD::Preparo TdmPAD::TEM_ERRO(const EntradaGeracao& e, ObservadorGeracao& obs)
 {
     entrada_ = e;
-    auto falha = [&](const QString& texto) {
-        obs.mensagem(Mensageiro::Icone::Informacao, kAtencao, texto);
-        return Preparo::EntradaInvalida;
-    };
+    ContextoSiapc& c = contexto_;
     // 1. Something to generate.
-    if (std::none_of(e.marcados.begin(), e.marcados.end(), [](bool b) { return b; })) {
-        obs.mostraPagina(ObservadorGeracao::Pagina::ArquivosGerar);
-        return falha(QStringLiteral("Marque pelo menos um Arquivo para Gerar!"));
-    }
-    obs.mostraPagina(ObservadorGeracao::Pagina::GeracaoArquivos);
+    if (std::none_of(e.marcados.begin(), e.marcados.end(), [](bool b) { return b; }))
+        return recusa(obs, CampoEnt::Itens, QStringLiteral("Marque pelo menos um Arquivo para Gerar!"));
 
     // 2. The year, read again.
     dm.qrCliente.fecha();
     dm.qrCliente.abre();
-    ANO = dm.qrCliente.texto(u"MEXER").trimmed();
+    c.ANO = dm.qrCliente.texto(u"MEXER").trimmed();
 
     // 3-5. Bimester, year, entity or group.
-    if (e.bimestre < 1 || e.bimestre > 6) {
-        obs.focaCampo(ObservadorGeracao::CampoEntrada::Bimestre);
-        return falha(QStringLiteral("Informe o Bimestre de Referência !"));
-    }
+    if (e.bimestre < 1 || e.bimestre > 6)
+        return recusa(obs, CampoEnt::Bimestre, QStringLiteral("Informe o Bimestre de Referência !"));
+    c.bimestre = e.bimestre;
     if (dm.AnoExercicio.size() != 4)
-        return falha(QStringLiteral("O Exercício (") + dm.AnoExercicio + QStringLiteral(") não é Válido!"));
-    if (e.porGrupo && e.grupo.trimmed().isEmpty()) {
-        obs.focaCampo(ObservadorGeracao::CampoEntrada::Grupo);
-        return falha(QStringLiteral("Informe o Grupo de Entidade Contábil!"));
-    }
-    if (!e.porGrupo && e.entidade.trimmed().isEmpty()) {
-        obs.focaCampo(ObservadorGeracao::CampoEntrada::Entidade);
-        return falha(QStringLiteral("Informe a Entidade Contábil!"));
-    }
+        return recusa(obs, CampoEnt::Nenhum,
+                      QStringLiteral("O Exercício (") + dm.AnoExercicio + QStringLiteral(") não é Válido!"));
+    if (e.porGrupo && e.grupo.trimmed().isEmpty())
+        return recusa(obs, CampoEnt::Grupo, QStringLiteral("Informe o Grupo de Entidade Contábil!"));
+    if (!e.porGrupo && e.entidade.trimmed().isEmpty())
+        return recusa(obs, CampoEnt::Entidade, QStringLiteral("Informe a Entidade Contábil!"));
 
     // 6-7. Folders.
     const QString pasta = normalizaPasta(e.caminho);
-    if (!DiretorioExiste(pasta)) {
-        obs.focaCampo(ObservadorGeracao::CampoEntrada::Caminho);
-        return falha(QStringLiteral("Diretório não encontrado ou inacessível!"));
-    }
-    CaminhoTXT = pasta + QLatin1Char('/');
-    obs.escreveCaminho(ObservadorGeracao::CampoEntrada::Caminho, CaminhoTXT);
-    CaminhoTXTAnt = normalizaPasta(e.caminhoAnt);
-    const bool precisaAnterior = e.marcados[21] || e.marcados[22] || e.marcados[23] || e.marcados[24];
-    if (precisaAnterior && !DiretorioExiste(CaminhoTXTAnt)) {
-        obs.focaCampo(ObservadorGeracao::CampoEntrada::CaminhoAnt);
-        return falha(QStringLiteral("Diretório não encontrado ou inacessível!"));
-    }
+    if (!DiretorioExiste(pasta))
+        return recusa(obs, CampoEnt::Caminho, QStringLiteral("Diretório não encontrado ou inacessível!"));
+    c.CaminhoTXT = pasta + QLatin1Char('/');
+    obs.caminhoNormalizado(CampoEnt::Caminho, c.CaminhoTXT);
+    const QString anterior = normalizaPasta(e.caminhoAnt);
+    const auto itens = ChecklistSiapc();
+    bool precisaAnterior = false;
+    for (size_t i = 0; i < itens.size(); ++i)
+        precisaAnterior |= e.marcados[i] && itens[i].tem(PrecisaAnterior);
+    if (precisaAnterior && !DiretorioExiste(anterior))
+        return recusa(obs, CampoEnt::CaminhoAnt, QStringLiteral("Diretório não encontrado ou inacessível!"));
+    c.CaminhoTXTAnt = anterior + QLatin1Char('/');
 
     // 8. Period.
-    DtIni = QDate::fromString(e.dataIni.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    DtFim = QDate::fromString(e.dataFim.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!DtIni.isValid() || !DtFim.isValid())
-        return falha(QStringLiteral("Data ou Número Inválido."));
-    sDtIni = DtIni.toString(QStringLiteral("dd.MM.yyyy"));
-    sDtFim = DtFim.toString(QStringLiteral("dd.MM.yyyy"));
-    Mes_Inicio = sDtIni.mid(3, 2).toInt();
-    Mes_Fim = sDtFim.mid(3, 2).toInt();
+    c.DtIni = QDate::fromString(e.dataIni.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    c.DtFim = QDate::fromString(e.dataFim.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!c.DtIni.isValid() || !c.DtFim.isValid())
+        return recusa(obs, CampoEnt::Periodo, QStringLiteral("Data ou Número Inválido."));
+    // Headers carry the year of the database: a period of another year, or
+    // one that ends before it starts, would describe data the files do not hold.
+    if (c.DtIni > c.DtFim)
+        return recusa(obs, CampoEnt::Periodo, QStringLiteral("A data inicial é posterior à data final!"));
+    if (QString::number(c.DtIni.year()) != c.ANO || QString::number(c.DtFim.year()) != c.ANO)
+        return recusa(obs, CampoEnt::Periodo,
+                      QStringLiteral("O período informado não pertence ao exercício de %1!").arg(c.ANO));
+    c.sDtIni = c.DtIni.toString(QStringLiteral("dd.MM.yyyy"));
+    c.sDtFim = c.DtFim.toString(QStringLiteral("dd.MM.yyyy"));
+    c.Mes_Inicio = c.DtIni.month();
+    c.Mes_Fim = c.DtFim.month();
 
     // 9. Entity or group: the filter and the header data.
-    if (e.porGrupo) {
-        const QString grupo = MontaFiltroGrupo(QString(), e.grupo);
-        if (grupo.isEmpty()) {
-            // Going on would keep the previous run's filter (or none, and so
-            // every entity): the files would describe something else.
-            obs.focaCampo(ObservadorGeracao::CampoEntrada::Grupo);
-            return falha(QStringLiteral("Nenhuma Empresa foi Encontrada Nesse Grupo(\"Consolidado\") !"));
-        } else {
-            FILTRO_EMPRESA =
-                QStringLiteral(" AND ") + MontaFiltroGrupo(QStringLiteral("TABEMPRESA."), e.grupo);
-            const QString base = QStringLiteral(
-                "select NOME, REPLACE(REPLACE(REPLACE(CGC,'.',''),'-',''),'/','') CNPJ from TABEMPRESA ");
-            dm.qrAux.abre(base + QStringLiteral("where tipo = 1 ") + FILTRO_EMPRESA);
-            if (dm.qrAux.eof())
-                dm.qrAux.abre(base + QStringLiteral("where tipo <> 1 ") + FILTRO_EMPRESA);
-            if (!dm.qrAux.eof()) {
-                CNPJ = dm.qrAux.campo("CNPJ").asString();
-                NOMEENTIDADE = dm.qrAux.campo("NOME").asString();
-            }
-            dm.qrAux.fecha();
-        }
-    } else {
-        // The entity code is typed: it reaches SQL only as a validated number.
-        bool numero = false;
-        const qint64 codigo = e.entidade.trimmed().toLongLong(&numero);
-        if (numero) {
-            dm.qrAux.abre(
-                QStringLiteral("select NOME, REPLACE(REPLACE(REPLACE(CGC,'.',''),'-',''),'/','') CNPJ "
-                               "from TABEMPRESA where empresa = '%1' ")
-                    .arg(codigo));
-            if (!dm.qrAux.eof()) {
-                CNPJ = dm.qrAux.campo("CNPJ").asString();
-                NOMEENTIDADE = dm.qrAux.campo("NOME").asString();
-                FILTRO_EMPRESA = QStringLiteral(" AND TABEMPRESA.EMPRESA = '%1' ").arg(codigo);
-            }
-        }
-        const bool achou = numero && !dm.qrAux.eof();
-        dm.qrAux.fecha();
-        if (!achou) {
-            // An unknown entity would keep the previous run's filter (or none).
-            obs.focaCampo(ObservadorGeracao::CampoEntrada::Entidade);
-            return falha(QStringLiteral("Informe a Entidade Contábil!"));
-        }
-    }
+    if (!identificaEntidade(e, obs))
+        return Preparo::EntradaInvalida;
+    c.parametros = parametros_;
+    c.CODIGO_REMESSA.clear();
 
-    // 10. Pre-check: liquidations with more than one invoice.
+    // 10. Pre-check.
+    return preCheca(obs);
+}
+
+TdmPAD::Preparo TdmPAD::preCheca(ObservadorGeracao& obs)
+{
+    // Liquidations with more than one invoice. The invoices are counted, not
+    // the joined rows: a reversal or a second movement of a liquidation with
+    // one invoice is no second invoice.
     Consulta q(dm.Conexao, QStringLiteral("cdsAux"));
-    QString filtro = FiltroPara(QStringLiteral("B"));
     q.abre(QStringLiteral(
-               "SELECT   p.NEMPG, a.PKEMP, a.NUMSUB, COUNT(*) as QTD FROM VIEWLIQ A   INNER JOIN DESPES P    "
+               "SELECT   p.NEMPG, a.PKEMP, a.NUMSUB, COUNT(DISTINCT N.NOTA || '/' || COALESCE(N.SERIE, '')) as QTD FROM VIEWLIQ A   INNER JOIN DESPES P    "
                "ON P.PKEMP = A.PKEMP   INNER JOIN DESDIS B    ON B.FICHA = P.FICHA   INNER JOIN DESFOR C  "
                "  ON C.CODIF = P.CODIF   INNER JOIN VINCODIGO V ON V.VINGRUPO = B.VINGRUPO AND "
                "V.VINCODIGO = B.VINCODIGO   LEFT JOIN NOTA N       ON N.PKEMP = A.PKEMP AND N.NUMSUB "
                "= A.NUMSUB WHERE  (A.DATAE <= '") +
-           sDtFim + QStringLiteral("')") + QStringLiteral("AND ((B.EXTRA = 'N') ") +
+           contexto_.sDtFim + QStringLiteral("')") + QStringLiteral("AND ((B.EXTRA = 'N') ") +
            QStringLiteral("OR ((B.EXTRA = 'S') AND (B.BALCO LIKE '3211%' OR B.BALCO LIKE '3212%')))") +
            QStringLiteral(" AND (P.REFORCO <> 'S' OR P.REFORCO IS NULL) ") +
-           QStringLiteral(" AND (A.VADEM <> 0.00) ") + filtro +
-           QStringLiteral(" GROUP BY 1,2,3 HAVING COUNT(*) > 1"));
+           QStringLiteral(" AND (A.VADEM <> 0.00) ") + contexto_.FiltroPara(QStringLiteral("B")) +
+           QStringLiteral(" GROUP BY 1,2,3 HAVING COUNT(DISTINCT N.NOTA || '/' || COALESCE(N.SERIE, '')) > 1"));
     if (q.eof())
         return Preparo::Pronto;
-    obs.adicionaLinhaErros(QStringLiteral("ERRO: Empenho/Liquidação: ") +
-                           q.campo("NEMPG").asString().trimmed() + QLatin1Char('/') +
-                           q.campo("NUMSUB").asString().trimmed() +
+    obs.adicionaLinhaErros(QStringLiteral("ERRO: Empenho/Liquidação: ") + q.campo("NEMPG").asString().trimmed() +
+                           QLatin1Char('/') + q.campo("NUMSUB").asString().trimmed() +
                            QStringLiteral(" com mais de uma nota informada."));
     obs.adicionaLinhaErros(QString());
     return Preparo::ErrosNosDados;

@@ -1,25 +1,23 @@
 #pragma once
 
-#include "db/conjunto_cache.h"
-#include "db/consulta.h"
-#include "siapc/observador_geracao.h"
+#include "geracao/log_erros.h"
+#include "geracao/observador.h"
+#include "geracao/quadro.h"
+#include "siapc/contexto_siapc.h"
+#include "siapc/itens_siapc.h"
 
-#include <QDate>
 #include <QString>
-#include <QStringList>
 #include <array>
+#include <atomic>
 #include <functional>
+#include <vector>
 
 class Tdm;
-class LinhaPAD;
-
-// The 26 items of the SIAPC checklist, in the order the writers run.
-inline constexpr int kItensSiapc = 26;
-extern const std::array<const char*, kItensSiapc> kNomesItensSiapc;
+class EscritaPAD;
 
 // What the generation window (or the command line) hands to a run.
 struct EntradaGeracao {
-    std::array<bool, kItensSiapc> marcados{};
+    std::array<bool, kItensChecklist> marcados{};  // by position in ChecklistSiapc()
     int bimestre = 0;          // 1..6; 0 = none chosen
     bool porGrupo = false;     // "GRUPO DE ENTIDADE" instead of "ENTIDADE"
     QString entidade;          // entity code as typed
@@ -27,130 +25,74 @@ struct EntradaGeracao {
     QString caminho;           // output folder as typed
     QString caminhoAnt;        // folder of last December's files as typed
     QString dataIni, dataFim;  // dd/mm/yyyy
+
+    // Ticks the item of that name; false when there is none.
+    bool marca(QStringView item, bool marcado = true);
 };
 
-// SIAPC settings of table TCERS_PARAM, loaded when the window opens.
-struct ParametrosSiapc {
-    QString CampoContaDisp = QStringLiteral("a.CONTA,");
-    QString TipoSIAPC = QStringLiteral("V");
-    QString RelacionaFicha = QStringLiteral("N");
-    QString RubZeros = QStringLiteral("0");
-    QString Municipio;
-    QString NomeModulo;
-};
-
-// A file of the PAD layout: checklist item, file name, status caption.
-struct ArquivoPAD {
-    const char* item;
-    const char* nome;
-    const char* legenda;
-};
-
-// The SIAPC data module: run context, preparation, driver, error log and
-// the file writers.
+// The SIAPC data module: the preparation that fixes the run context, the
+// driver that runs the ticked writers of the item table, and the error log.
 class TdmPAD {
 public:
     enum class Preparo { EntradaInvalida, ErrosNosDados, Pronto };
-    // How the last GERA_PAD ended.
-    enum class Resultado { Sucesso, ComErro, NadaExportado, Interrompido };
+    using Resultado = ObservadorGeracao::Resultado;
+    using Escritor = std::function<void(const ContextoSiapc&, EscritaPAD&)>;
 
-    explicit TdmPAD(Tdm& dm);
+    // pastaLog: where LOG_ERROS_TRCERS.XML is saved (the program's folder).
+    TdmPAD(Tdm& dm, QString pastaLog);
     ~TdmPAD();
     TdmPAD(const TdmPAD&) = delete;
     TdmPAD& operator=(const TdmPAD&) = delete;
 
-    // Reads TCERS_PARAM into `parametros` (defaults when the table is empty).
+    // Reads TCERS_PARAM (defaults when the table is empty).
     void CarregaParametros();
+    const ParametrosSiapc& parametros() const { return parametros_; }
 
-    // Checks the inputs, fills the run context and runs the data pre-check.
+    // Checks the inputs, fixes the run context and runs the data pre-check.
     Preparo TEM_ERRO(const EntradaGeracao& entrada, ObservadorGeracao& obs);
     // Runs the generation prepared by TEM_ERRO. Database and file errors
-    // leave it (after the window is reset) for the global handler.
+    // leave it (after the observer heard the run end) for the global handler.
     void GERA_PAD(ObservadorGeracao& obs);
 
-    QString MontaFiltroGrupo(const QString& prefixo, const QString& grupo);
+    // The group's entities as "(prefixEMPRESA=1 OR prefixEMPRESA=4)", or
+    // empty when it has none.
+    static QString MontaFiltroGrupo(const QString& prefixo, const QList<qint64>& empresas);
+    QList<qint64> EmpresasDoGrupo(qint64 grupo);
     void ProximoArqCompl();
     void FechaConjuntos();
 
-    // Error log: one row per (kind, id), the first one kept.
-    void RegistraErro(const QString& codigo, const QString& solucao, const QString& erro, const QString& id,
-                      const QString& tipo);
-    void CriaLogErros();  // empty log, saved as LOG_ERROS_TRCERS.XML
-    bool SalvaLogErros(const QString& arquivo) const;
+    const ContextoSiapc& contexto() const { return contexto_; }
+    const LogErros& log() const { return log_; }
+    Resultado resultado() const { return resultado_; }
 
-    // Writer frame: replaces the file, writes the header, one detail line per
-    // row of the statement (made by `linha`), the trailer, and reports the
-    // status; then tests the stop request.
-    using FazLinha = std::function<void(const Consulta& row, LinhaPAD& linha)>;
-    void EscreveArquivo(const ArquivoPAD& arquivo, const QString& sql, const FazLinha& linha);
+    // "Cancelar": the run stops once the file being written is complete.
+    void pedeParada() { Parar = true; }
 
-    // The same frame for writers whose lines do not come from one statement:
-    // the body hands every detail line to the emitter.
-    class Emissor {
-    public:
-        void escreve(LinhaPAD& linha);  // appends CR LF, writes, counts
+    // Replaces the writer of an item (tests); an empty one skips the item.
+    void DefineEscritor(QStringView item, Escritor escritor);
+    // Where files go instead of the output folder (tests).
+    void setAbreDestino(QuadroGeracao::AbreDestino abre) { abreDestino_ = std::move(abre); }
 
-    private:
-        friend class TdmPAD;
-        Emissor(TdmPAD& dm, class SaidaTexto& saida) : dm_(dm), saida_(saida) {}
-        TdmPAD& dm_;
-        class SaidaTexto& saida_;
-        qint64 proximaVerificacao_ = 1024;
-    };
-    void EscreveArquivoCom(const ArquivoPAD& arquivo, const std::function<void(Emissor&)>& corpo);
-
-    // FILTRO_EMPRESA with "TABEMPRESA" replaced by alias (and, when given,
-    // "EMPRESA" by coluna).
-    QString FiltroPara(const QString& alias, const QString& coluna = {}) const;
-
-    // File writers.
-    void EMPENHO();
-    void LIQUIDAC();
-    void PAGAMENT();
-    void BAL_DESP();
-    void DECRETO();
-
-    // The writer of a checklist item (index 0..25); an empty one is skipped
-    // without a status row. Tests put their own writers here.
-    using Escritor = std::function<void()>;
-    void DefineEscritor(int item, Escritor escritor);
-
-    // Run context.
-    QString ANO;
-    QString CaminhoTXT;
-    QString CaminhoTXTAnt;
-    QString zeros = QStringLiteral("000000");
-    QDate DtIni, DtFim;
-    QString sDtIni, sDtFim;
-    int Mes_Inicio = 0, Mes_Fim = 0;
-    QString FILTRO_EMPRESA;
-    bool ARQUIVOEXPORTAR = false;
-    int vCount = 0;
-    QString CNPJ, NOMEENTIDADE;
-    int TIPO_ENTIDADE = 0;
-    QString CODIGO_REMESSA;
-    bool Parar = false;
-    int ErroNaGeracao = 0;
-    Resultado ResultadoGeracao = Resultado::Interrompido;
-    ParametrosSiapc parametros;
-
-    ConjuntoCache cdsXML_Erros;
     Tdm& dm;
 
 private:
-    void executaEscritores(const EntradaGeracao& entrada);
+    Preparo recusa(ObservadorGeracao& obs, ObservadorGeracao::CampoEntrada campo, const QString& texto);
+    bool identificaEntidade(const EntradaGeracao& e, ObservadorGeracao& obs);
+    Preparo preCheca(ObservadorGeracao& obs);
+    void executaEscritores(QuadroGeracao& quadro);
+    int arquivosAGerar() const;
+    bool deveGerar(size_t i) const;
     void mantemCodigosTribunal();
-    bool entidadeTipo(int tipo) const;
-    bool verificaPrevisoes();
-    bool verificaSequencial();
+    bool verificaPrevisoes(ObservadorGeracao& obs);
+    bool verificaSequencial(ObservadorGeracao& obs);
 
-    QString cabecalho() const;
-    void progresso();
-
-    std::array<Escritor, kItensSiapc> escritores_;
+    QString pastaLog_;
+    ParametrosSiapc parametros_;
+    ContextoSiapc contexto_;
     EntradaGeracao entrada_;
-    ObservadorGeracao* obs_ = nullptr;
-    bool errosNoArquivo_ = false;
-    int arquivosGerados_ = 0;
-    qint64 ultimoProgresso_ = 0;
+    std::vector<Escritor> escritores_;  // by position in ItensSiapc()
+    LogErros log_{60, 256};
+    QuadroGeracao::AbreDestino abreDestino_;
+    std::atomic_bool Parar{false};
+    Resultado resultado_ = Resultado::Interrompido;
 };

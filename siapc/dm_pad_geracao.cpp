@@ -1,33 +1,17 @@
-// The generation driver and the frame every PAD file is written in.
+// The SIAPC generation driver: the maintenance before a run, the ticked
+// writers of the item table in order, and the outcome.
 
-#include "app/configuracao.h"
-#include "app/excecoes.h"
+#include "base/erro.h"
 #include "db/erro_banco.h"
 #include "db/tdm.h"
-#include "format/funcoes.h"
-#include "siapc/arquivo_pad.h"
 #include "siapc/dm_pad.h"
+#include "siapc/escrita_pad.h"
 
-#include <QDateTime>
-#include <QFileInfo>
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace {
 
 const QString kAtencao = QStringLiteral("Atenção");
-
-// Items the entity kind 2 (a chamber) does not send.
-bool soParaExecutivo(int item)
-{
-    return item == 3 || item == 4 || item == 20 || item == 21 || item == 22;
-}
-
-qint64 agoraMs()
-{
-    return QDateTime::currentMSecsSinceEpoch();
-}
 
 // Saves every entity's locks, clears them, and puts them back when it goes
 // out of scope, whatever happened in between.
@@ -101,94 +85,116 @@ void TdmPAD::mantemCodigosTribunal()
     travas.restaura();
 }
 
-bool TdmPAD::verificaPrevisoes()
+bool TdmPAD::verificaPrevisoes(ObservadorGeracao& obs)
 {
     dm.qrAux.abre(
         QStringLiteral("select coalesce(list(a.FICHA), 'X') as LISTA from RECDIS a left join PREREC b on "
                        "b.CODRE = a.CODRE left join RECALP c on c.FICHA = a.FICHA where a.FICHA < 7000 and "
                        "coalesce(b.CODRE, c.FICHA, 'X') = 'X' ") +
-        FiltroPara(QStringLiteral("a")));
+        contexto_.FiltroPara(QStringLiteral("a")));
     const QString lista = dm.qrAux.eof() ? QString() : dm.qrAux.campo("LISTA").asString().trimmed();
     dm.qrAux.fecha();
     if (lista.isEmpty() || lista == QLatin1String("X"))
         return true;
-    obs_->mensagem(
-        Mensageiro::Icone::Informacao, kAtencao,
-        QStringLiteral("As seguintes Fichas da Receita: ") + lista +
-            QStringLiteral(" estão sem Previsão ou Alteração de Previsão Orçamentária. Favor informar "
-                           "a Alteração de Previsão Orçamentária no módulo Contas!"));
+    obs.mensagem(Mensageiro::Icone::Informacao, kAtencao,
+                 QStringLiteral("As seguintes Fichas da Receita: ") + lista +
+                     QStringLiteral(" estão sem Previsão ou Alteração de Previsão Orçamentária. Favor informar "
+                                    "a Alteração de Previsão Orçamentária no módulo Contas!"));
     return false;
 }
 
-bool TdmPAD::verificaSequencial()
+bool TdmPAD::verificaSequencial(ObservadorGeracao& obs)
 {
-    QString filtro = FILTRO_EMPRESA;
-    filtro.replace(QLatin1String("TABEMPRESA"), QLatin1String("condia_tce"));
-    filtro.replace(QLatin1String("EMPRESA"), QLatin1String("UG"));
     dm.qrAux.abre(QStringLiteral("select distinct sequencia from condia_tce where seq_sagres is null ") +
-                  filtro + QStringLiteral("and (DATAE <= '") + sDtFim + QStringLiteral("') "));
+                  contexto_.FiltroPara(QStringLiteral("condia_tce"), QStringLiteral("UG")) +
+                  QStringLiteral("and (DATAE <= '") + contexto_.sDtFim + QStringLiteral("') "));
     const bool pendente = !dm.qrAux.eof();
     dm.qrAux.fecha();
     if (!pendente)
         return true;
-    obs_->mensagem(Mensageiro::Icone::Informacao, kAtencao,
-                   QStringLiteral("É necessário efetuar o acerto do sequencial contábil!!!\rNo menu "
-                                  "RELACIONAMENTO, clique no Botão \"Acerto Seq.Contábil\"!"));
+    obs.mensagem(Mensageiro::Icone::Informacao, kAtencao,
+                 QStringLiteral("É necessário efetuar o acerto do sequencial contábil!!!\rNo menu "
+                                "RELACIONAMENTO, clique no Botão \"Acerto Seq.Contábil\"!"));
     return false;
 }
 
-void TdmPAD::executaEscritores(const EntradaGeracao& e)
+bool TdmPAD::deveGerar(size_t i) const
 {
-    for (int i = 0; i < kItensSiapc; ++i) {
-        const Escritor& escritor = escritores_[static_cast<size_t>(i)];
-        if (!e.marcados[static_cast<size_t>(i)] || !escritor)
-            continue;
-        if (soParaExecutivo(i) && TIPO_ENTIDADE == 2)
-            continue;
-        if ((i == 7 || i == 8) && e.bimestre != 6)
-            continue;
-        escritor();
+    const auto itens = ItensSiapc();
+    const ItemSiapc& item = itens[i];
+    if (!escritores_[i])
+        return false;
+    if (item.tem(ComDiario)) {
+        // After the journal, when the journal is ticked.
+        for (size_t j = 0; j < static_cast<size_t>(kItensChecklist); ++j)
+            if (itens[j].tem(Diario) && entrada_.marcados[j])
+                return true;
+        return false;
     }
+    if (!entrada_.marcados[i])
+        return false;
+    if (item.tem(SoExecutivo) && contexto_.TIPO_ENTIDADE == 2)
+        return false;
+    if (item.tem(SoSextoBimestre) && contexto_.bimestre != 6)
+        return false;
+    return true;
 }
 
-void TdmPAD::DefineEscritor(int item, Escritor escritor)
+int TdmPAD::arquivosAGerar() const
 {
-    escritores_.at(static_cast<size_t>(item)) = std::move(escritor);
+    int n = 0;
+    for (size_t i = 0; i < ItensSiapc().size(); ++i)
+        n += deveGerar(i) ? 1 : 0;
+    return n;
+}
+
+void TdmPAD::executaEscritores(QuadroGeracao& quadro)
+{
+    const auto itens = ItensSiapc();
+    for (size_t i = 0; i < itens.size(); ++i) {
+        if (!deveGerar(i))
+            continue;
+        EscritaPAD escrita(itens[i], contexto_, quadro, log_, dm.Conexao);
+        escritores_[i](contexto_, escrita);
+    }
 }
 
 void TdmPAD::GERA_PAD(ObservadorGeracao& obs)
 {
-    obs_ = &obs;
-    const EntradaGeracao& e = entrada_;
-    auto reinicia = [&] {
+    auto reinicia = [&](Resultado r) {
+        resultado_ = r;
         obs.progressoArquivo(0, 0);
-        obs.progressoGeral(0, 20);
+        obs.progressoGeral(0, 0);
         obs.textoStatus(QString());
-        obs.emExecucao(false);
+        obs.fimGeracao(r);
     };
 
-    CriaLogErros();
-    CaminhoTXTAnt += QLatin1Char('/');
-    obs.escreveCaminho(ObservadorGeracao::CampoEntrada::CaminhoAnt, CaminhoTXTAnt);
+    // Two runs into one folder would leave it mixing two bimesters.
+    const std::unique_ptr<QLockFile> travaPasta = TravaPastaSaida(contexto_.CaminhoTXT);
+    if (!travaPasta) {
+        resultado_ = Resultado::Interrompido;
+        obs.entradaRecusada(ObservadorGeracao::CampoEntrada::Caminho, MensagemPastaEmUso());
+        return;
+    }
+    log_.cria();
+    log_.salva(pastaLog_ + QStringLiteral("LOG_ERROS_TRCERS.XML"));
+    obs.caminhoNormalizado(ObservadorGeracao::CampoEntrada::CaminhoAnt, contexto_.CaminhoTXTAnt);
 
-    ARQUIVOEXPORTAR = false;
-    obs.limpaStatus();
+    obs.inicioGeracao();
     obs.progressoArquivo(0, 0);
     obs.textoStatus(QString());
-    obs.mostraImprimirErros(false);
-    ErroNaGeracao = 0;
     Parar = false;
-    obs.emExecucao(true);
-    ResultadoGeracao = Resultado::Interrompido;
-    zeros = QStringLiteral("000000");
-    arquivosGerados_ = 0;
-    obs.progressoGeral(0, 20);
+    resultado_ = Resultado::Interrompido;
+    QuadroGeracao quadro(obs, Parar);
+    quadro.definePasta(contexto_.CaminhoTXT);
+    if (abreDestino_)
+        quadro.setAbreDestino(abreDestino_);
     obs.processaEventos();
 
     try {
-        if (Parar) {
+        if (quadro.pararPedido()) {
             obs.mensagem(Mensageiro::Icone::Informacao, kAtencao, QStringLiteral("Operação Cancelada!!"));
-            reinicia();
+            reinicia(Resultado::Interrompido);
             return;
         }
         dm.qrAux.abre(QStringLiteral("select CODRE from RECORC_DEDUCOES where COD_TCE IS NULL"));
@@ -200,138 +206,48 @@ void TdmPAD::GERA_PAD(ObservadorGeracao& obs)
 
         mantemCodigosTribunal();
 
-        if (e.porGrupo) {
-            dm.qrAux.abre(QStringLiteral("select TIPO from TABEMPRESA where tipo = 1 ") + FILTRO_EMPRESA);
-            TIPO_ENTIDADE = dm.qrAux.eof() ? 0 : 1;
-        } else {
-            dm.qrAux.abre(QStringLiteral("select TIPO, EMPRESA from TABEMPRESA where EMPRESA = '%1' ")
-                              .arg(e.entidade.trimmed().toLongLong()));
-            TIPO_ENTIDADE = dm.qrAux.eof() ? 0 : static_cast<int>(dm.qrAux.campo("TIPO").asInteger());
-        }
-        dm.qrAux.fecha();
-
-        if (!verificaPrevisoes()) {
-            reinicia();
+        if (!verificaPrevisoes(obs)) {
+            reinicia(Resultado::Interrompido);
             return;
         }
-        if (e.marcados[25]) {
-            if (!verificaSequencial()) {
-                reinicia();
+        const auto checklist = ChecklistSiapc();
+        bool diario = false;
+        for (size_t i = 0; i < checklist.size(); ++i)
+            diario |= checklist[i].tem(Diario) && entrada_.marcados[i];
+        if (diario) {
+            if (!verificaSequencial(obs)) {
+                reinicia(Resultado::Interrompido);
                 return;
             }
             ProximoArqCompl();
         }
 
-        executaEscritores(e);
+        quadro.inicia(arquivosAGerar());
+        obs.progressoGeral(0, arquivosAGerar());
+        executaEscritores(quadro);
         FechaConjuntos();
 
-        if (ErroNaGeracao == 1) {
-            ResultadoGeracao = Resultado::ComErro;
-            obs.mensagem(
-                Mensageiro::Icone::Aviso, QStringLiteral("Resultado..."),
-                QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"));
-            obs.mostraImprimirErros(true);
-        } else if (ARQUIVOEXPORTAR) {
-            ResultadoGeracao = Resultado::Sucesso;
+        Resultado r;
+        if (!log_.vazio()) {
+            r = Resultado::ComErro;
+            obs.mensagem(Mensageiro::Icone::Aviso, QStringLiteral("Resultado..."),
+                         QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"));
+        } else if (quadro.algumExportado()) {
+            r = Resultado::Sucesso;
             obs.mensagem(Mensageiro::Icone::Informacao, QStringLiteral("Resultado..."),
                          QStringLiteral("Arquivos Gerados Com Sucesso!"));
-            obs.mostraImprimirErros(false);
         } else {
-            ResultadoGeracao = Resultado::NadaExportado;
+            r = Resultado::NadaExportado;
             obs.mensagem(Mensageiro::Icone::Aviso, QStringLiteral("Resultado"),
                          QStringLiteral("Nenhum Arquivo para Ser Exportado!"));
-            obs.mostraImprimirErros(false);
         }
+        reinicia(r);
     } catch (const OperacaoCancelada&) {
         obs.mensagem(Mensageiro::Icone::Erro, QStringLiteral("Gerando Arquivo"),
                      QStringLiteral("Operação Cancelada pelo Usuário!"));
+        reinicia(Resultado::Interrompido);
     } catch (...) {
-        reinicia();
+        reinicia(Resultado::Interrompido);
         throw;
     }
-    reinicia();
-}
-
-QString TdmPAD::cabecalho() const
-{
-    const QString fim = QString(sDtFim).remove(QLatin1Char('.'));
-    return ZerosEsquerda(CNPJ, 14) + QStringLiteral("0101") + ANO + fim + fim +
-           CompletaDireita(80, NOMEENTIDADE);
-}
-
-void TdmPAD::progresso()
-{
-    const qint64 agora = agoraMs();
-    if (agora - ultimoProgresso_ < 40)
-        return;
-    ultimoProgresso_ = agora;
-    obs_->progressoArquivo(vCount, 0);
-    obs_->processaEventos();
-}
-
-void TdmPAD::Emissor::escreve(LinhaPAD& linha)
-{
-    linha << QLatin1StringView("\r\n");
-    saida_.escreve(linha.texto());
-    ++dm_.vCount;
-    if (dm_.vCount >= proximaVerificacao_) {
-        proximaVerificacao_ = dm_.vCount + 1024;
-        dm_.progresso();
-    }
-}
-
-void TdmPAD::EscreveArquivoCom(const ArquivoPAD& arquivo, const std::function<void(Emissor&)>& corpo)
-{
-    const QString nome = QString::fromLatin1(arquivo.nome);
-    const QString caminho = CaminhoTXT + nome;
-    obs_->adicionaStatus(nome);
-    obs_->processaEventos();
-    errosNoArquivo_ = false;
-    SaidaTexto saida(caminho);
-    obs_->textoStatus(QString::fromUtf8(arquivo.legenda));
-    vCount = 0;
-    saida.escreve(cabecalho() + QStringLiteral("\r\n"));
-    Emissor emissor(*this, saida);
-    corpo(emissor);
-    ObservadorGeracao::Estado estado = ObservadorGeracao::Estado::Gerado;
-    if (vCount == 0) {
-        estado = ObservadorGeracao::Estado::SemDados;
-    } else {
-        ARQUIVOEXPORTAR = true;
-        if (errosNoArquivo_)
-            estado = ObservadorGeracao::Estado::ComErro;
-    }
-    obs_->progressoArquivo(vCount, vCount);
-    obs_->progressoGeral(++arquivosGerados_, 20);
-    saida.escreve(QStringLiteral("FINALIZADOR") + ZerosEsquerda(QString::number(vCount), 10));
-    saida.conclui();
-
-    if (estado == ObservadorGeracao::Estado::SemDados) {
-        obs_->completaStatus(nome, estado, 0, {}, {}, {});
-    } else {
-        const QFileInfo info(caminho);
-        const QString tamanho = info.exists()
-                                    ? QString::number(std::round(info.size() / 1024.0 * 100) / 100, 'f', 2)
-                                    : QStringLiteral("1");
-        obs_->completaStatus(nome, estado, static_cast<int>(saida.linhas()),
-                             QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
-                             tamanho + QStringLiteral(" Kb"), caminho);
-    }
-    obs_->processaEventos();
-    if (Parar)
-        throw OperacaoCancelada();
-}
-
-void TdmPAD::EscreveArquivo(const ArquivoPAD& arquivo, const QString& sql, const FazLinha& faz)
-{
-    EscreveArquivoCom(arquivo, [&](Emissor& emissor) {
-        Consulta q(dm.Conexao, QStringLiteral("cdsAux"));
-        q.abre(sql);
-        LinhaPAD linha;
-        for (; !q.eof(); q.proximo()) {
-            linha.limpa();
-            faz(q, linha);
-            emissor.escreve(linha);
-        }
-    });
 }

@@ -1,7 +1,7 @@
 #include "app/erros/app_exception.h"
 
 #include "app/erros/erro_conversao.h"
-#include "app/excecoes.h"
+#include "base/erro.h"
 #include "app/inicializacao.h"
 #include "db/erro_banco.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/mensageiro.h"
+#include "base/mensageiro.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "app/gui/barra_lateral.h"
 #include "app/gui/fundo_modal.h"
-#include "app/mensageiro.h"
+#include "base/mensageiro.h"
 #include "db/tdm.h"
 
 #include <QApplication>

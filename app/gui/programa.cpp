@@ -4,7 +4,11 @@
 #include "app/gui/aplicacao.h"
 #include "app/gui/principal.h"
 #include "app/inicializacao.h"
+#include "base/parada.h"
+#include "db/sinais.h"
 #include "db/tdm.h"
+
+#include <QTimer>
 
 int ExecutaPrograma(AplicacaoRor& app, const InstalaJanelas& instala)
 {
@@ -25,6 +29,15 @@ int ExecutaPrograma(AplicacaoRor& app, const InstalaJanelas& instala)
     if (instala)
         instala(principal, dm, mensageiro);
     principal.showMaximized();
+    // SIGINT/SIGTERM take the path of closing the window: a run under way
+    // stops after its current file, then the window closes.
+    DesviaSinaisParaParada();
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, &principal, [&principal] {
+        if (PedidoDeParadaExterno().load())
+            principal.close();
+    });
+    vigia.start(200);
     const int status = app.exec();
     app.setDm(nullptr);
     return status;

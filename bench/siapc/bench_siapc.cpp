@@ -1,25 +1,26 @@
 // Times one SIAPC writer against the bare fetch of its own statements, on
 // the database that KLAV.INI (in KLAV_DIR) names. Prints "<ms> <rows>".
-//   bench_siapc fetch  FILE ENTITY BIMESTER   executes and fetches, nothing per row
-//   bench_siapc writer FILE ENTITY BIMESTER   the whole writer of FILE
-// FILE is one of EMPENHO, LIQUIDAC, PAGAMENT, BAL_DESP, DECRETO.
+//   bench_siapc itens                                  the items that have a writer
+//   bench_siapc list   ITEM ENTITY BIMESTER STATEMENTS runs the writer once and
+//                                                      saves the statements it ran
+//   bench_siapc fetch  ITEM ENTITY BIMESTER STATEMENTS executes and fetches them,
+//                                                      nothing per row
+//   bench_siapc writer ITEM ENTITY BIMESTER            the whole run of ITEM
+// The statements are collected from the connection, so every writer of the
+// item table is measured the same way without code of its own here.
 
+#include "app/configuracao.h"
 #include "app/inicializacao.h"
-#include "app/mensageiro.h"
 #include "db/consulta.h"
 #include "db/tdm.h"
 #include "format/funcoes.h"
 #include "siapc/dm_pad.h"
-#include "siapc/files/bal_desp.h"
-#include "siapc/files/decreto.h"
-#include "siapc/files/empenho.h"
-#include "siapc/files/liquidac.h"
-#include "siapc/files/pagament.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -34,39 +35,17 @@ public:
     void completaStatus(const QString&, Estado, int linhas, const QString&, const QString&,
                         const QString&) override
     {
-        linhasArquivo = linhas;
+        linhasArquivo += linhas > 0 ? linhas - 2 : 0;
     }
-    int linhasArquivo = 0;
+    qint64 linhasArquivo = 0;
 };
 
-// Whether the run's entity is of type 1, as the generation decides it for
-// the payments file.
-bool entidadeTipo1(Tdm& dm, const QString& entidade)
+int uso()
 {
-    Consulta q(dm.Conexao);
-    q.abre(QStringLiteral("select TIPO from TABEMPRESA where EMPRESA = ?"), {entidade.toLongLong()});
-    return !q.eof() && q.campo("TIPO").asInteger() == 1;
-}
-
-// Every statement the writer of `arquivo` runs, with the run context of pad.
-QStringList Instrucoes(const QString& arquivo, TdmPAD& pad, Tdm& dm, const QString& entidade)
-{
-    if (arquivo == QLatin1String("EMPENHO"))
-        return {SqlEmpenho(pad.FiltroPara(QStringLiteral("B")), pad.sDtFim)};
-    if (arquivo == QLatin1String("LIQUIDAC"))
-        return {SqlLiquidac(pad.FiltroPara(QStringLiteral("B")), pad.sDtFim)};
-    if (arquivo == QLatin1String("PAGAMENT"))
-        return {SqlPagament(pad.FiltroPara(QStringLiteral("C")), pad.sDtFim, entidadeTipo1(dm, entidade))};
-    if (arquivo == QLatin1String("BAL_DESP")) {
-        const SqlBalDesp sql = MontaSqlBalDesp(pad.parametros.TipoSIAPC, dm.AnoExercicio, pad.sDtFim,
-                                               pad.FiltroPara(QStringLiteral("y")));
-        QStringList r(sql.valores.begin(), sql.valores.end());
-        r << sql.principal;
-        return r;
-    }
-    if (arquivo == QLatin1String("DECRETO"))
-        return {SqlDecreto(pad.FiltroPara(QStringLiteral("C")), pad.sDtFim)};
-    return {};
+    std::fprintf(stderr,
+                 "usage: bench_siapc itens | list ITEM ENTITY BIMESTER OUT | fetch ITEM ENTITY BIMESTER IN | "
+                 "writer ITEM ENTITY BIMESTER\n");
+    return 2;
 }
 
 }  // namespace
@@ -75,22 +54,24 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
-    const int item =
-        a.size() < 5 ? -1
-                     : static_cast<int>(std::find(kNomesItensSiapc.begin(), kNomesItensSiapc.end(), a[2]) -
-                                        kNomesItensSiapc.begin());
-    if (item < 0 || item >= kItensSiapc) {
-        std::fprintf(stderr, "usage: bench_siapc fetch|writer FILE ENTITY BIMESTER\n");
-        return 2;
+    const QString modo = a.value(1);
+    if (modo == QLatin1String("itens")) {
+        for (const ItemSiapc& item : ChecklistSiapc())
+            if (item.escritor)
+                std::printf("%s\n", item.item);
+        return 0;
     }
-    const bool escritor = a[1] == QLatin1String("writer");
+    const bool comArquivo = modo == QLatin1String("list") || modo == QLatin1String("fetch");
+    if (a.size() < (comArquivo ? 6 : 5) || IndiceItemSiapc(a[2]) < 0)
+        return uso();
+
     Silencioso obs;
     Tdm dm;
     if (!IniciaModulos(dm, obs))
         return 4;
     QTemporaryDir saida;
     EntradaGeracao e;
-    e.marcados[static_cast<size_t>(item)] = true;
+    e.marca(a[2]);
     e.bimestre = a[4].toInt();
     e.entidade = a[3];
     e.caminho = saida.path();
@@ -98,28 +79,44 @@ int main(int argc, char** argv)
     const int mesFim = 2 * e.bimestre;
     e.dataIni = QDate(ano, mesFim - 1, 1).toString(QStringLiteral("dd/MM/yyyy"));
     e.dataFim = QDate(ano, mesFim, UltimoDiaMes(mesFim, ano)).toString(QStringLiteral("dd/MM/yyyy"));
-    TdmPAD pad(dm);
+    TdmPAD pad(dm, saida.path() + QLatin1Char('/'));
     pad.CarregaParametros();
     if (pad.TEM_ERRO(e, obs) != TdmPAD::Preparo::Pronto)
         return 3;
 
     QElapsedTimer t;
     qint64 linhas = 0;
-    if (escritor) {
+    if (modo == QLatin1String("writer") || modo == QLatin1String("list")) {
+        QStringList instrucoes;
+        if (modo == QLatin1String("list"))
+            dm.Conexao.aoAbrirConsulta = [&instrucoes](const QString& sql) { instrucoes << sql; };
         t.start();
         pad.GERA_PAD(obs);
-        linhas = obs.linhasArquivo - 2;
-    } else {
-        const QStringList sqls = Instrucoes(a[2], pad, dm, e.entidade);
-        if (sqls.isEmpty())
-            return 2;
+        linhas = obs.linhasArquivo;
+        dm.Conexao.aoAbrirConsulta = nullptr;
+        if (modo == QLatin1String("list")) {
+            QFile f(a[5]);
+            if (!f.open(QIODevice::WriteOnly))
+                return 4;
+            QDataStream saida(&f);
+            saida << instrucoes;
+        }
+    } else if (modo == QLatin1String("fetch")) {
+        QFile f(a[5]);
+        if (!f.open(QIODevice::ReadOnly))
+            return 4;
+        QStringList instrucoes;
+        QDataStream entrada(&f);
+        entrada >> instrucoes;
         t.start();
-        for (const QString& sql : sqls) {
+        for (const QString& sql : instrucoes) {
             Consulta q(dm.Conexao);
             q.abre(sql);
             for (; !q.eof(); q.proximo())
                 ++linhas;
         }
+    } else {
+        return uso();
     }
     std::printf("%lld %lld\n", static_cast<long long>(t.elapsed()), static_cast<long long>(linhas));
     return 0;

@@ -18,19 +18,12 @@ struct Gravador::Insercao {
 
 Gravador::Gravador(Conexao& conexao) : conexao_(conexao)
 {
-    conexao_.iniciaTransacao();
+    transacao_.emplace(conexao_);
 }
 
-Gravador::~Gravador()
-{
-    insercoes_.clear();
-    if (conexao_.emTransacao()) {
-        try {
-            conexao_.desfaz();
-        } catch (...) {  // a destructor must not throw; the connection is closed anyway
-        }
-    }
-}
+// The prepared commands go before the transaction they were prepared in; the
+// guard then rolls back what was not concluded.
+Gravador::~Gravador() = default;
 
 void Gravador::linha(const char* tabela, const QStringList& colunas, const QVariantList& valores)
 {
@@ -43,8 +36,8 @@ void Gravador::linha(const char* tabela, const QStringList& colunas, const QVari
         ins->sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                        .arg(nome, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
     }
-    if (!conexao_.emTransacao())
-        conexao_.iniciaTransacao();
+    if (!transacao_)
+        transacao_.emplace(conexao_);
     if (!ins->comando)
         ins->comando = std::make_unique<ComandoPreparado>(conexao_, ins->sql);
     try {
@@ -62,17 +55,19 @@ void Gravador::confirmaLote()
 {
     for (auto& [chave, ins] : insercoes_)
         ins->comando.reset();
-    conexao_.confirma();
+    transacao_->confirma();
+    transacao_.emplace(conexao_);
     pendentes_ = 0;
-    conexao_.iniciaTransacao();
 }
 
 void Gravador::conclui()
 {
     for (auto& [chave, ins] : insercoes_)
         ins->comando.reset();
-    if (conexao_.emTransacao())
-        conexao_.confirma();
+    if (transacao_) {
+        transacao_->confirma();
+        transacao_.reset();
+    }
     pendentes_ = 0;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "db/transacao.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <map>
 #include <memory>
+#include <optional>
 
 class Conexao;
 class ComandoPreparado;
@@ -31,6 +34,7 @@ private:
     void confirmaLote();
 
     Conexao& conexao_;
+    std::optional<TransacaoGuarda> transacao_;  // declared first: outlives the prepared commands
     std::map<QString, std::unique_ptr<Insercao>> insercoes_;
     std::map<QString, qint64> contagem_;
     int pendentes_ = 0;

@@ -6,15 +6,14 @@
 
 #include "db/tdm.h"
 #include "format/funcoes.h"
-#include "siapc/arquivo_pad.h"
-#include "siapc/dm_pad.h"
+#include "siapc/contexto_siapc.h"
+#include "siapc/escrita_pad.h"
+#include "siapc/itens_siapc.h"
 
 #include <QHash>
 #include <optional>
 
 namespace {
-
-const ArquivoPAD kBalDesp{"BAL_DESP", "BAL_DESP.txt", "1.6. BALANCETE DA DESPESA "};
 
 constexpr int kColunasChave = 8;
 
@@ -126,17 +125,17 @@ SqlBalDesp MontaSqlBalDesp(const QString& tipoSiapc, const QString& anoExercicio
     return sql;
 }
 
-void TdmPAD::BAL_DESP()
+void BAL_DESP(const ContextoSiapc& c, EscritaPAD& e)
 {
     const SqlBalDesp sql =
-        MontaSqlBalDesp(parametros.TipoSIAPC, dm.AnoExercicio, sDtFim, FiltroPara(QStringLiteral("y")));
-    EscreveArquivoCom(kBalDesp, [&](Emissor& emissor) {
+        MontaSqlBalDesp(c.parametros.TipoSIAPC, c.ANO, c.sDtFim, c.FiltroPara(QStringLiteral("y")));
+    e.escreveCom([&](Emissor& emissor) {
         std::array<ValoresPorChave, kValoresBalDesp> valores;
         for (size_t i = 0; i < valores.size(); ++i)
-            valores[i] = LeValores(dm.Conexao, sql.valores[i]);
+            valores[i] = LeValores(e.conexao(), sql.valores[i]);
 
         const QString zeros13 = CampoNumerico(QStringLiteral("0"), 13);
-        Consulta r(dm.Conexao, QStringLiteral("cdsBalDesp"));
+        Consulta r(e.conexao(), QStringLiteral("cdsBalDesp"));
         r.abre(sql.principal);
         LinhaPAD l;
         for (; !r.eof(); r.proximo()) {
@@ -160,7 +159,7 @@ void TdmPAD::BAL_DESP()
                 l << CampoMontante(achado == v.constEnd() ? std::nullopt : std::make_optional(*achado));
             }
             l << zeros13 << zeros13 << zeros13;
-            emissor.escreve(l);
+            emissor.escreve(l.texto());
         }
     });
 }

@@ -5,14 +5,13 @@
 #include "siapc/files/decreto.h"
 
 #include "format/funcoes.h"
-#include "siapc/arquivo_pad.h"
-#include "siapc/dm_pad.h"
+#include "siapc/contexto_siapc.h"
+#include "siapc/escrita_pad.h"
+#include "siapc/itens_siapc.h"
 
 #include <QStringList>
 
 namespace {
-
-const ArquivoPAD kDecreto{"DECRETO", "DECRETO.txt", "1.7. DECRETO "};
 
 // The values of one alteration the checks and the line read.
 struct Alteracao {
@@ -67,6 +66,13 @@ const Verificacao kVerificacoes[] = {
      true},
 };
 
+// A missing date is written as the zero date of the date system, 30/12/1899,
+// the value the court's files have always carried for it (its check logs it).
+QDate ouDataZero(const QDate& d)
+{
+    return d.isNull() ? QDate(1899, 12, 30) : d;
+}
+
 }  // namespace
 
 QString SqlDecreto(const QString& filtroC, const QString& sDtFim)
@@ -99,11 +105,11 @@ QString SqlDecreto(const QString& filtroC, const QString& sDtFim)
     return selects.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 3 ");
 }
 
-void TdmPAD::DECRETO()
+void DECRETO(const ContextoSiapc& c, EscritaPAD& e)
 {
     const QString tipoErro = QStringLiteral("DECRETO");
-    const QString sql = SqlDecreto(FiltroPara(QStringLiteral("C")), sDtFim);
-    EscreveArquivo(kDecreto, sql, [&](const Consulta& r, LinhaPAD& l) {
+    const QString sql = SqlDecreto(c.FiltroPara(QStringLiteral("C")), c.sDtFim);
+    e.escreve(sql, [&](const Consulta& r, LinhaPAD& l) {
         const Alteracao a{
             r.campo("LEI").asString(),   r.campo("DECRETO").asString(),  r.campo("IE").asString(),
             r.campo("FICHA").asString(), r.campo("RECURSO").asString(),  r.campo("DTLEI").asDate(),
@@ -114,12 +120,11 @@ void TdmPAD::DECRETO()
             QString id = QStringLiteral("DECRETO: ") + a.decreto;
             if (v.porFicha)
                 id += QStringLiteral(", FICHA: ") + a.ficha;
-            RegistraErro(QString::fromLatin1(v.codigo), QString::fromUtf8(v.solucao),
+            e.RegistraErro(QString::fromLatin1(v.codigo), QString::fromUtf8(v.solucao),
                          QString::fromUtf8(v.erro), id, tipoErro);
         }
-        // A missing date is written as zeros, not as a date the court would take for real.
-        l << CompletaDireita(20, a.lei) << CampoNumerico(DataDDMMAAAA(a.dtlei), 8)
-          << CompletaDireita(20, a.decreto) << CampoNumerico(DataDDMMAAAA(a.dtlan), 8)
+        l << CompletaDireita(20, a.lei) << CampoNumerico(DataDDMMAAAA(ouDataZero(a.dtlei)), 8)
+          << CompletaDireita(20, a.decreto) << CampoNumerico(DataDDMMAAAA(ouDataZero(a.dtlan)), 8)
           << CampoValor(ValorFixo(2, a.credito), 13) << CampoValor(ValorFixo(2, a.debito), 13)
           << CampoNumerico(r.campo("TIPO").asString(), 1) << CampoNumerico(a.recurso, 1);
     });

@@ -1,15 +1,14 @@
 // EMPENHO.txt: one line per commitment movement up to the end of the period.
 
 #include "format/funcoes.h"
-#include "siapc/arquivo_pad.h"
-#include "siapc/dm_pad.h"
+#include "siapc/contexto_siapc.h"
+#include "siapc/escrita_pad.h"
+#include "siapc/itens_siapc.h"
 #include "siapc/files/campos_execucao.h"
 #include "siapc/files/chave_empenho.h"
 #include "siapc/files/empenho.h"
 
 namespace {
-
-const ArquivoPAD kEmpenho{"EMPENHO", "EMPENHO.txt", "1.1. EMPENHO "};
 
 const QString kBrancos165 = QString(165, QLatin1Char(' '));
 const QString kBrancos20 = QString(20, QLatin1Char(' '));
@@ -50,11 +49,11 @@ QString SqlEmpenho(const QString& filtro, const QString& sDtFim)
            filtro + QStringLiteral("AND (A.DATAE <= '") + sDtFim + QStringLiteral("') ORDER BY A.NEMPG");
 }
 
-void TdmPAD::EMPENHO()
+void EMPENHO(const ContextoSiapc& c, EscritaPAD& e)
 {
-    const ParametrosSiapc& p = parametros;
-    const QString sql = SqlEmpenho(FiltroPara(QStringLiteral("B")), sDtFim);
-    EscreveArquivo(kEmpenho, sql, [&](const Consulta& r, LinhaPAD& l) {
+    const ParametrosSiapc& p = c.parametros;
+    const QString sql = SqlEmpenho(c.FiltroPara(QStringLiteral("B")), c.sDtFim);
+    e.escreve(sql, [&](const Consulta& r, LinhaPAD& l) {
         const Decimal valor = r.campo("VADEM").asDecimal();
         const QString descricao = DescricaoExecucao(r.campo("PRODU").asString());
         const QString recurso = p.TipoSIAPC == QLatin1String("V") ? r.campo("VINGRUPO").asString().mid(2, 1) +

@@ -4,14 +4,13 @@
 #include "siapc/files/liquidac.h"
 
 #include "format/funcoes.h"
-#include "siapc/arquivo_pad.h"
-#include "siapc/dm_pad.h"
+#include "siapc/contexto_siapc.h"
+#include "siapc/escrita_pad.h"
+#include "siapc/itens_siapc.h"
 #include "siapc/files/campos_execucao.h"
 #include "siapc/files/chave_empenho.h"
 
 namespace {
-
-const ArquivoPAD kLiquidac{"LIQUIDAC", "LIQUIDAC.txt", "1.2. LIQUIDAÇÃO "};
 
 const QString kBrancos165 = QString(165, QLatin1Char(' '));
 const QString kBrancos20 = QString(20, QLatin1Char(' '));
@@ -44,19 +43,19 @@ QString SqlLiquidac(const QString& filtroB, const QString& sDtFim)
            filtroB + QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10");
 }
 
-void TdmPAD::LIQUIDAC()
+void LIQUIDAC(const ContextoSiapc& c, EscritaPAD& e)
 {
-    const QString& municipio = parametros.Municipio;
-    const QString sql = SqlLiquidac(FiltroPara(QStringLiteral("B")), sDtFim);
-    EscreveArquivo(kLiquidac, sql, [&](const Consulta& r, LinhaPAD& l) {
+    const QString& municipio = c.parametros.Municipio;
+    const QString sql = SqlLiquidac(c.FiltroPara(QStringLiteral("B")), c.sDtFim);
+    e.escreve(sql, [&](const Consulta& r, LinhaPAD& l) {
         const Decimal valor = r.campo("VAPAG").asDecimal();
         l << ChaveEmpenho(municipio, r.campo("ANO").asString(), r.campo("EMPRESA").asString(),
                           r.campo("NEMPG").asString())
           << CampoNumerico(r.campo("NUMSUB").asString(), 20)
           << CompletaDireita(8, DataDDMMAAAA(r.campo("DATAE").asDate()))
           << CampoValor(ValorFixo(2, valor), 13) << SinalValor(valor) << kBrancos165
-          << CampoNumerico(zeros, 30) << CompletaDireita(400, DescricaoExecucao(r.campo("PRODU").asString()))
-          << QLatin1StringView("X") << CampoNumerico(zeros, 20) << kBrancos20 << QLatin1StringView("0000")
+          << CampoNumerico(c.zeros, 30) << CompletaDireita(400, DescricaoExecucao(r.campo("PRODU").asString()))
+          << QLatin1StringView("X") << CampoNumerico(c.zeros, 20) << kBrancos20 << QLatin1StringView("0000")
           << CompletaDireita(1, r.campo("EXISTE_NOTA").asString())
           << CampoNumerico(r.campo("NOTA").asString(), 9) << CompletaDireita(3, r.campo("SERIE").asString());
     });

@@ -4,14 +4,13 @@
 #include "siapc/files/pagament.h"
 
 #include "format/funcoes.h"
-#include "siapc/arquivo_pad.h"
-#include "siapc/dm_pad.h"
+#include "siapc/contexto_siapc.h"
+#include "siapc/escrita_pad.h"
+#include "siapc/itens_siapc.h"
 #include "siapc/files/campos_execucao.h"
 #include "siapc/files/chave_empenho.h"
 
 namespace {
-
-const ArquivoPAD kPagament{"PAGAMENT", "PAGAMENT.txt", "1.3. PAGAMENTO "};
 
 const QString kBrancos120 = QString(120, QLatin1Char(' '));
 const QString kBrancos30 = QString(30, QLatin1Char(' '));
@@ -47,13 +46,13 @@ QString SqlPagament(const QString& filtroC, const QString& sDtFim, bool entidade
            filtroC + semUnidade02 + QStringLiteral(" ORDER BY 1,2,4");
 }
 
-void TdmPAD::PAGAMENT()
+void PAGAMENT(const ContextoSiapc& c, EscritaPAD& e)
 {
-    const QString& municipio = parametros.Municipio;
+    const QString& municipio = c.parametros.Municipio;
     // The run already knows the entity's type (or whether the group holds an
     // entity of type 1); the code typed in the window never reaches SQL here.
-    const QString sql = SqlPagament(FiltroPara(QStringLiteral("C")), sDtFim, TIPO_ENTIDADE == 1);
-    EscreveArquivo(kPagament, sql, [&](const Consulta& r, LinhaPAD& l) {
+    const QString sql = SqlPagament(c.FiltroPara(QStringLiteral("C")), c.sDtFim, c.TIPO_ENTIDADE == 1);
+    e.escreve(sql, [&](const Consulta& r, LinhaPAD& l) {
         const Decimal valor = r.campo("VALOR").asDecimal();
         const QString unidade = CampoNumerico(r.campo("CODLO").asString(), 4);
         l << ChaveEmpenho(municipio, r.campo("ANO").asString(), r.campo("EMPRESA").asString(),

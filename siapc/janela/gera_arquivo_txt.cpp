@@ -7,7 +7,7 @@
 #include "app/configuracao.h"
 #include "app/gui/principal.h"
 #include "app/gui/relatorio.h"
-#include "app/mensageiro.h"
+#include "base/mensageiro.h"
 #include "db/consulta.h"
 #include "db/tdm.h"
 #include "format/funcoes.h"
@@ -40,7 +40,6 @@ namespace {
 
 const QString kSecao = QStringLiteral("TCERS");
 const QString kGrupoDeEntidade = QStringLiteral("GRUPO DE ENTIDADE");
-constexpr int kTce4111 = kItensSiapc - 1;
 
 QString arquivoParametros()
 {
@@ -128,7 +127,7 @@ void TfrmGeraArquivoTXT::closeEvent(QCloseEvent* evento)
     if (executando_) {
         // The run is on this window's stack: stop it after the current file
         // and close then.
-        pad_.Parar = true;
+        pad_.pedeParada();
         fecharAoTerminar_ = true;
         evento->ignore();
         return;
@@ -264,15 +263,16 @@ void TfrmGeraArquivoTXT::edgrupoExit()
 void TfrmGeraArquivoTXT::ckMarcarTodosClick(bool marcado)
 {
     // The journal (TCE_4111) takes a remittance number: it is only ever ticked by hand.
-    for (int i = 0; i < ckItens_->count(); ++i)
-        if (i != kTce4111)
+    const auto itens = ChecklistSiapc();
+    for (int i = 0; i < ckItens_->count() && i < static_cast<int>(itens.size()); ++i)
+        if (!itens[static_cast<size_t>(i)].tem(Diario))
             ckItens_->item(i)->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
 }
 
 EntradaGeracao TfrmGeraArquivoTXT::entrada() const
 {
     EntradaGeracao e;
-    for (int i = 0; i < kItensSiapc && i < ckItens_->count(); ++i)
+    for (int i = 0; i < kItensChecklist && i < ckItens_->count(); ++i)
         e.marcados[static_cast<size_t>(i)] = ckItens_->item(i)->checkState() == Qt::Checked;
     e.bimestre = CboMesSIAPC_->currentIndex() + 1;
     e.porGrupo = cbGeraPadPor_->currentIndex() == 1;
@@ -291,7 +291,7 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
         case TdmPAD::Preparo::EntradaInvalida:
             return;
         case TdmPAD::Preparo::ErrosNosDados:
-            mostraPagina(Pagina::Erros);
+            mostraPagina(kPaginaErros);
             return;
         case TdmPAD::Preparo::Pronto:
             break;
@@ -317,13 +317,13 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
 
 void TfrmGeraArquivoTXT::BitPararClick()
 {
-    pad_.Parar = true;
+    pad_.pedeParada();
     QCoreApplication::processEvents();
 }
 
 void TfrmGeraArquivoTXT::btnVisualizarClick()
 {
-    const RelatorioErros relatorio = RelatorioErrosDaGeracao(pad_);
+    const RelatorioErros relatorio = RelatorioErrosDaGeracao(dm_, pad_.log(), pad_.contexto().Mes_Fim);
     ImprimeRelatorio(relatorio, this, [this](QDialog& d) { return abreDialogo(d); });
 }
 
@@ -351,6 +351,6 @@ void TfrmGeraArquivoTXT::lstStatusDblClick(QTreeWidgetItem* item)
 
 void InstalaJanelaSiapc(TFrmPrincipalRS& principal, Tdm& dm, Mensageiro& mensageiro)
 {
-    auto pad = std::make_shared<TdmPAD>(dm);
+    auto pad = std::make_shared<TdmPAD>(dm, PastaPrograma());
     principal.defineJanelaSiapc([pad, &mensageiro] { return new TfrmGeraArquivoTXT(*pad, mensageiro); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "siapc/observador_geracao.h"
+#include "geracao/observador.h"
 
 #include <QIcon>
 #include <QWidget>
@@ -58,17 +58,18 @@ public:
     void adicionaStatus(const QString& arquivo) override;
     void completaStatus(const QString& arquivo, Estado estado, int linhas, const QString& data,
                         const QString& tamanho, const QString& caminho) override;
-    void limpaStatus() override;
     void textoStatus(const QString& texto) override;
     void progressoArquivo(qint64 posicao, qint64 maximo) override;
     void progressoGeral(int posicao, int maximo) override;
     void processaEventos() override;
-    void mostraPagina(Pagina pagina) override;
-    void focaCampo(CampoEntrada campo) override;
-    void escreveCaminho(CampoEntrada campo, const QString& texto) override;
+    void entradaRecusada(CampoEntrada campo, const QString& texto) override;
+    void caminhoNormalizado(CampoEntrada campo, const QString& texto) override;
     void adicionaLinhaErros(const QString& linha) override;
-    void emExecucao(bool sim) override;
-    void mostraImprimirErros(bool visivel) override;
+    void inicioGeracao() override;
+    void fimGeracao(Resultado resultado) override;
+
+    // The pages of the tab control, in order.
+    enum Pagina { kPaginaGeracao = 0, kPaginaArquivos = 1, kPaginaErros = 2 };
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -103,6 +104,9 @@ private:
     void lstStatusDblClick(QTreeWidgetItem* item);
     int abreDialogo(QDialog& dialogo);
     void marcaEstado(QTreeWidgetItem* linha, Estado estado) const;
+    void mostraPagina(Pagina pagina);
+    void focaCampo(CampoEntrada campo);
+    void emExecucao(bool sim);
 
     TdmPAD& pad_;
     Tdm& dm_;

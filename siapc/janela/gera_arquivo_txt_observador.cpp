@@ -1,10 +1,11 @@
 // The SIAPC window as the observer of a run: status rows, progress, pages.
 
-#include "app/mensageiro.h"
 #include "siapc/janela/gera_arquivo_txt.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
+#include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,8 +18,6 @@
 #include <climits>
 
 namespace {
-
-enum PaginaIndice { kGeracao = 0, kArquivos = 1, kErros = 2 };
 
 // The bars show their share as a whole percentage, rounded.
 void mostraProgresso(QProgressBar* barra, qint64 posicao, qint64 maximo)
@@ -69,12 +68,6 @@ void TfrmGeraArquivoTXT::marcaEstado(QTreeWidgetItem* linha, Estado estado) cons
     linha->setData(0, kPapelEstado, static_cast<int>(estado));
 }
 
-void TfrmGeraArquivoTXT::limpaStatus()
-{
-    lstStatus_->clear();
-    linhaAtual_ = nullptr;
-}
-
 void TfrmGeraArquivoTXT::textoStatus(const QString& texto)
 {
     lblStatus_->setText(texto);
@@ -103,19 +96,22 @@ void TfrmGeraArquivoTXT::processaEventos()
 
 void TfrmGeraArquivoTXT::mostraPagina(Pagina pagina)
 {
-    switch (pagina) {
-        case Pagina::GeracaoArquivos:
-            paginas_->setCurrentIndex(kGeracao);
-            break;
-        case Pagina::ArquivosGerar:
-            paginas_->setCurrentIndex(kArquivos);
-            break;
-        case Pagina::Erros:
-            paginas_->setTabVisible(kErros, true);
-            paginas_->setCurrentIndex(kErros);
-            memoErros_->setFocus();
-            break;
+    if (pagina == kPaginaErros) {
+        paginas_->setTabVisible(kPaginaErros, true);
+        paginas_->setCurrentIndex(kPaginaErros);
+        memoErros_->setFocus();
+        return;
     }
+    paginas_->setCurrentIndex(pagina);
+}
+
+void TfrmGeraArquivoTXT::entradaRecusada(CampoEntrada campo, const QString& texto)
+{
+    // Nothing ticked: the list of files is what to look at; anything else is
+    // on the generation page.
+    mostraPagina(campo == CampoEntrada::Itens ? kPaginaArquivos : kPaginaGeracao);
+    mensagem(Icone::Informacao, QStringLiteral("Atenção"), texto);
+    focaCampo(campo);
 }
 
 void TfrmGeraArquivoTXT::focaCampo(CampoEntrada campo)
@@ -136,10 +132,18 @@ void TfrmGeraArquivoTXT::focaCampo(CampoEntrada campo)
         case CampoEntrada::CaminhoAnt:
             edCaminhoAnt_->setFocus();
             break;
+        case CampoEntrada::Periodo:
+            edIni_->setFocus();
+            break;
+        case CampoEntrada::Itens:
+            ckItens_->setFocus();
+            break;
+        case CampoEntrada::Nenhum:
+            break;
     }
 }
 
-void TfrmGeraArquivoTXT::escreveCaminho(CampoEntrada campo, const QString& texto)
+void TfrmGeraArquivoTXT::caminhoNormalizado(CampoEntrada campo, const QString& texto)
 {
     if (campo == CampoEntrada::Caminho)
         edCaminho_->setText(texto);
@@ -163,7 +167,17 @@ void TfrmGeraArquivoTXT::emExecucao(bool sim)
         w->setEnabled(!sim);
 }
 
-void TfrmGeraArquivoTXT::mostraImprimirErros(bool visivel)
+void TfrmGeraArquivoTXT::inicioGeracao()
 {
-    btnVisualizar_->setVisible(visivel);
+    mostraPagina(kPaginaGeracao);
+    lstStatus_->clear();
+    linhaAtual_ = nullptr;
+    btnVisualizar_->setVisible(false);
+    emExecucao(true);
+}
+
+void TfrmGeraArquivoTXT::fimGeracao(Resultado resultado)
+{
+    btnVisualizar_->setVisible(resultado == Resultado::ComErro);
+    emExecucao(false);
 }

@@ -293,8 +293,8 @@ QWidget* TfrmGeraArquivoTXT::criaPaginas()
     ckItens_->setWrapping(true);
     ckItens_->setResizeMode(QListView::Adjust);
     ckItens_->setGridSize(QSize(150, ckItens_->fontMetrics().height() + 8));
-    for (const char* nome : kNomesItensSiapc) {
-        auto* item = new QListWidgetItem(QString::fromLatin1(nome), ckItens_);
+    for (const ItemSiapc& itemSiapc : ChecklistSiapc()) {
+        auto* item = new QListWidgetItem(QString::fromLatin1(itemSiapc.item), ckItens_);
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setCheckState(Qt::Unchecked);
     }

@@ -1,7 +1,8 @@
 #include "siapc/janela/relatorio_erros.h"
 
 #include "db/tdm.h"
-#include "siapc/dm_pad.h"
+#include "db/tdm.h"
+#include "geracao/log_erros.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -209,9 +210,9 @@ QString ReferenciaDoMes(int mes)
         .arg(QString::fromUtf8(kMeses[mes - 1]));
 }
 
-RelatorioErros RelatorioErrosDaGeracao(TdmPAD& pad)
+RelatorioErros RelatorioErrosDaGeracao(Tdm& dm, const LogErros& logErros, int mesFim)
 {
-    ConjuntoCache& cliente = pad.dm.qrCliente;
+    ConjuntoCache& cliente = dm.qrCliente;
     if (!cliente.ativo())
         cliente.abre();
     const auto campo = [&cliente](const char* nome) {
@@ -229,11 +230,11 @@ RelatorioErros RelatorioErrosDaGeracao(TdmPAD& pad)
             c.endereco += QLatin1Char('/') + uf;
     }
     c.cnpj = campo("CGC");
-    c.referencia = ReferenciaDoMes(pad.Mes_Fim);
+    c.referencia = ReferenciaDoMes(mesFim);
     c.impressao = QDate::currentDate();
 
     QList<LinhaRelatorioErros> erros;
-    const ConjuntoCache& log = pad.cdsXML_Erros;
+    const ConjuntoCache& log = logErros.cdsXML_Erros();
     if (log.ativo()) {
         const auto coluna = [&log](const char* nome) { return log.indice(QString::fromLatin1(nome)); };
         const int tipo = coluna("TIPO"), id = coluna("ID"), erro = coluna("ERRO"),

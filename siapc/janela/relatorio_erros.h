@@ -6,7 +6,8 @@
 #include <QList>
 #include <QString>
 
-class TdmPAD;
+class LogErros;
+class Tdm;
 
 struct CabecalhoRelatorioErros {
     QString exercicio;
@@ -43,6 +44,6 @@ private:
 // "Referência - " + the month as two digits + " - " + its name; empty for no month.
 QString ReferenciaDoMes(int mes);
 
-// The report of the last run of pad: its error log, the municipality's row
-// of CADCLI and the run's period.
-RelatorioErros RelatorioErrosDaGeracao(TdmPAD& pad);
+// The report of a run: its error log, the municipality's row of CADCLI and
+// the last month of its period.
+RelatorioErros RelatorioErrosDaGeracao(Tdm& dm, const LogErros& log, int mesFim);

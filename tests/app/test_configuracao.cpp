@@ -1,3 +1,6 @@
+// KLAV.INI and the other settings files: reading and writing them as the
+// Windows programs of the suite do, and where the configuration is found.
+
 #include "app/arquivo_ini.h"
 #include "app/configuracao.h"
 
@@ -76,7 +79,7 @@ struct Instalacao {
 
 // ---------------------------------------------------------------- ArquivoIni
 
-TEST(ArquivoIni, LeOsValoresComoUmProgramaWindows)
+TEST(ArquivoIni, ReadsValuesAsAWindowsProgramDoes)
 {
     struct Caso {
         const char* nome;
@@ -121,7 +124,7 @@ TEST(ArquivoIni, LeOsValoresComoUmProgramaWindows)
     }
 }
 
-TEST(ArquivoIni, ArquivoQueNaoSeLeFicaVazio)
+TEST(ArquivoIni, AFileThatCannotBeReadIsEmpty)
 {
     const QTemporaryDir pasta;
     for (const QString& caminho : {pasta.filePath(QStringLiteral("nao_existe.ini")), pasta.path(), QString()}) {
@@ -131,7 +134,7 @@ TEST(ArquivoIni, ArquivoQueNaoSeLeFicaVazio)
     }
 }
 
-TEST(ArquivoIni, LeInteiroSoAceitaNumeroDecimal)
+TEST(ArquivoIni, LeInteiroTakesOnlyADecimalNumber)
 {
     struct Caso {
         const char* linha;
@@ -151,7 +154,7 @@ TEST(ArquivoIni, LeInteiroSoAceitaNumeroDecimal)
     }
 }
 
-TEST(ArquivoIni, GravaEmWindows1252ComCrLf)
+TEST(ArquivoIni, WritesWindows1252WithCrLf)
 {
     const QTemporaryDir pasta;
     const QString caminho = pasta.filePath(QStringLiteral("TCERSPARAM.INI"));
@@ -180,7 +183,7 @@ TEST(ArquivoIni, GravaEmWindows1252ComCrLf)
     EXPECT_EQ(relido.le(QStringLiteral("TCERS"), QStringLiteral("Nota")), QStringLiteral("linha 1  Ano=1999"));
 }
 
-TEST(ArquivoIni, SalvaCriaOArquivoMasNaoAPasta)
+TEST(ArquivoIni, SalvaCreatesTheFileButNotTheFolder)
 {
     const QTemporaryDir pasta;
     ArquivoIni novo(pasta.filePath(QStringLiteral("novo.ini")));
@@ -193,7 +196,7 @@ TEST(ArquivoIni, SalvaCriaOArquivoMasNaoAPasta)
     EXPECT_FALSE(semPasta.salva());
 }
 
-TEST(ArquivoIni, LocalizaIgnoraACaixaDoNome)
+TEST(ArquivoIni, LocalizaIgnoresTheCaseOfTheName)
 {
     struct Caso {
         const char* nome;
@@ -218,7 +221,7 @@ TEST(ArquivoIni, LocalizaIgnoraACaixaDoNome)
 
 // ------------------------------------------------------------- configuração
 
-TEST(Configuracao, PastaProgramaTerminaComBarra)
+TEST(Configuracao, PastaProgramaEndsWithASeparator)
 {
     {
         const QTemporaryDir pasta;
@@ -232,7 +235,7 @@ TEST(Configuracao, PastaProgramaTerminaComBarra)
     EXPECT_TRUE(QFileInfo::exists(pasta + QStringLiteral("test_configuracao"))) << pasta.toStdString();
 }
 
-TEST(Configuracao, CaminhoBaseMontaPastasDoAno)
+TEST(Configuracao, CaminhoBaseBuildsTheFoldersOfTheYear)
 {
     const QByteArray servidorLinux = "[KLAV]\r\nAno=2017\r\nServidor=host\r\nSO_Servidor=LINUX\r\n"
                                      "Caminho_Base_Dados=/srv/klav/\r\nDiretorio_Servidor=/mnt/klav/\r\n";
@@ -284,7 +287,7 @@ TEST(Configuracao, CaminhoBaseMontaPastasDoAno)
     }
 }
 
-TEST(Configuracao, SemKlavIniNadaQuebra)
+TEST(Configuracao, WithoutKlavIniNothingBreaks)
 {
     const Instalacao instalacao;
     EXPECT_EQ(PastaConfiguracao(QStringLiteral("KLAV.INI"), false), instalacao.programa);
@@ -294,7 +297,7 @@ TEST(Configuracao, SemKlavIniNadaQuebra)
     EXPECT_FALSE(QFileInfo::exists(instalacao.appData));
 }
 
-TEST(Configuracao, TerminalServicesSoComSMaiusculo)
+TEST(Configuracao, TerminalServicesOnlyWithAnUpperCaseS)
 {
     struct Caso {
         QByteArray linha;
@@ -314,7 +317,7 @@ TEST(Configuracao, TerminalServicesSoComSMaiusculo)
     }
 }
 
-TEST(Configuracao, CopiaPorUsuarioFeitaUmaVezENuncaSobrescrita)
+TEST(Configuracao, PerUserCopyIsMadeOnceAndNeverOverwritten)
 {
     const Instalacao instalacao;
     const QByteArray original = "[KLAV]\r\nTERMINAL_SERVICES=S\r\nAno=2017\r\nCaminho_Base_Dados=/srv/klav/\r\n";
@@ -336,7 +339,7 @@ TEST(Configuracao, CopiaPorUsuarioFeitaUmaVezENuncaSobrescrita)
     EXPECT_EQ(AnoIni(), QStringLiteral("2017"));
 }
 
-TEST(Configuracao, SemCopiaPorUsuarioFicaNaPastaDoPrograma)
+TEST(Configuracao, WithoutAPerUserCopyTheProgramFolderServes)
 {
     const QByteArray porUsuario = "[KLAV]\r\nTERMINAL_SERVICES=S\r\n";
     {
@@ -361,7 +364,7 @@ TEST(Configuracao, SemCopiaPorUsuarioFicaNaPastaDoPrograma)
     }
 }
 
-TEST(Configuracao, ParametrosDeConexao)
+TEST(Configuracao, ConnectionSettingsWithTheirDefaults)
 {
     struct Caso {
         const char* nome;

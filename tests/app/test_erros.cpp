@@ -4,7 +4,7 @@
 #include "app/erros/apresenta_erro.h"
 #include "app/erros/erro_conversao.h"
 #include "app/erros/traduz_erro_banco.h"
-#include "app/excecoes.h"
+#include "base/erro.h"
 #include "app/inicializacao.h"
 #include "db/erro_banco.h"
 #include "db/tdm.h"

@@ -1,7 +1,7 @@
 // Exceptions that escape a slot reach the application's handler, and the
 // program goes on.
 
-#include "app/excecoes.h"
+#include "base/erro.h"
 #include "app/gui/aplicacao.h"
 #include "db/erro_banco.h"
 #include "tests/support/mensageiro_gravador.h"

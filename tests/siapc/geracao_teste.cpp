@@ -1,14 +1,10 @@
 #include "tests/siapc/geracao_teste.h"
 
-#include "siapc/arquivo_pad.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
-#include <array>
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -47,7 +43,7 @@ GeracaoTeste::GeracaoTeste()
     entrada.caminho = saida.path();
     entrada.caminhoAnt = anterior.path();
     bimestre(2);
-    marcaSo({kEmpenho});
+    marcaSo({"EMPENHO"});
 }
 
 GeracaoTeste::~GeracaoTeste()
@@ -55,11 +51,12 @@ GeracaoTeste::~GeracaoTeste()
     qunsetenv("KLAV_DIR");
 }
 
-void GeracaoTeste::marcaSo(std::initializer_list<int> itens)
+void GeracaoTeste::marcaSo(std::initializer_list<const char*> itens)
 {
     entrada.marcados.fill(false);
-    for (const int i : itens)
-        entrada.marcados[static_cast<size_t>(i)] = true;
+    for (const char* i : itens)
+        if (!entrada.marca(QString::fromLatin1(i)))
+            ADD_FAILURE() << "no item " << i;
 }
 
 void GeracaoTeste::marcaTodos()
@@ -84,27 +81,15 @@ TdmPAD::Preparo GeracaoTeste::gera()
     return r;
 }
 
-void GeracaoTeste::escritoresDeTeste(const std::function<void(int, TdmPAD::Emissor&)>& corpo)
+void GeracaoTeste::escritoresDeTeste(const CorpoTeste& corpo)
 {
-    // ArquivoPAD holds plain pointers: the names must outlive every run.
-    static const std::array<std::string, kItensSiapc> nomes = [] {
-        std::array<std::string, kItensSiapc> r;
-        for (size_t i = 0; i < r.size(); ++i)
-            r[i] = std::string(kNomesItensSiapc[i]) + ".txt";
-        return r;
-    }();
-    for (int i = 0; i < kItensSiapc; ++i) {
-        pad.DefineEscritor(i, [this, i, corpo] {
-            const char* const item = kNomesItensSiapc[static_cast<size_t>(i)];
-            const ArquivoPAD arquivo{item, nomes[static_cast<size_t>(i)].c_str(), item};
-            pad.EscreveArquivoCom(arquivo, [&](TdmPAD::Emissor& emissor) {
-                if (corpo) {
-                    corpo(i, emissor);
-                    return;
-                }
-                LinhaPAD linha;
-                linha << QStringLiteral("X");
-                emissor.escreve(linha);
+    for (const ItemSiapc& item : ItensSiapc()) {
+        pad.DefineEscritor(QString::fromLatin1(item.item), [&item, corpo](const ContextoSiapc&, EscritaPAD& e) {
+            e.escreveCom([&](Emissor& emissor) {
+                if (corpo)
+                    corpo(item, e, emissor);
+                else
+                    emissor.escreve(QStringLiteral("X"));
             });
         });
     }

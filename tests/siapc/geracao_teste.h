@@ -2,6 +2,7 @@
 
 #include "db/tdm.h"
 #include "siapc/dm_pad.h"
+#include "siapc/escrita_pad.h"
 #include "tests/support/banco_teste.h"
 #include "tests/support/observador_gravador.h"
 
@@ -19,12 +20,10 @@
 // for entity 1 with EMPENHO ticked; tests change what they need.
 class GeracaoTeste : public ::testing::Test {
 protected:
-    static constexpr int kEmpenho = 0, kBalDesp = 5, kTce4111 = 25;
-
     GeracaoTeste();
     ~GeracaoTeste() override;
 
-    void marcaSo(std::initializer_list<int> itens);
+    void marcaSo(std::initializer_list<const char*> itens);
     void marcaTodos();
     void bimestre(int n);  // fills the period as the window does
 
@@ -32,9 +31,10 @@ protected:
     // (with the TCERS_PARAM settings read again, as on opening the window).
     TdmPAD::Preparo gera();
 
-    // Every item's writer replaced by one writing "<ITEM>.txt" through the
-    // frame with the detail lines corpo gives (one "X" line when empty).
-    void escritoresDeTeste(const std::function<void(int item, TdmPAD::Emissor&)>& corpo = {});
+    // Every item's writer replaced by one writing its file through the frame
+    // with the detail lines corpo gives (one "X" line when empty).
+    using CorpoTeste = std::function<void(const ItemSiapc& item, EscritaPAD& escrita, Emissor& emissor)>;
+    void escritoresDeTeste(const CorpoTeste& corpo = {});
 
     QString caminho(const QString& arquivo) const;
     QByteArray bytes(const QString& arquivo) const;
@@ -46,7 +46,7 @@ protected:
     BancoTeste db = BancoTeste::suite();
     QTemporaryDir programa, saida, anterior;
     Tdm dm;
-    TdmPAD pad{dm};
+    TdmPAD pad{dm, programa.path() + QLatin1Char('/')};
     ObservadorGravador obs;
     EntradaGeracao entrada;
 };

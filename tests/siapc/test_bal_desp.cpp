@@ -46,7 +46,7 @@ struct LinhaBalDesp {
 
 class BalDesp : public ExecucaoTeste {
 protected:
-    BalDesp() { marcaSo({kBalDesp}); }
+    BalDesp() { marcaSo({"BAL_DESP"}); }
 
     // A commitment of an allocation with a liquidation and a payment of
     // the given amounts, all on date `data`.

@@ -33,7 +33,7 @@ class Decreto : public ExecucaoTeste {
 protected:
     Decreto()
     {
-        marcaSo({9});
+        marcaSo({"DECRETO"});
         ficha(20, {{"DOTAC", "0.00"}, {"CREDITO", "OR"}});
         ficha(21, {{"DOTAC", "0.00"}, {"CREDITO", "ES"}});
         ficha(22, {{"DOTAC", "0.00"}, {"CREDITO", "EX"}});
@@ -53,9 +53,9 @@ protected:
     QStringList log(const char* coluna) const
     {
         QStringList r;
-        const int c = pad.cdsXML_Erros.indice(QString::fromLatin1(coluna));
-        for (int i = 0; i < pad.cdsXML_Erros.quantidade(); ++i)
-            r << pad.cdsXML_Erros.valorNaLinha(i, c).toString();
+        const int c = pad.log().cdsXML_Erros().indice(QString::fromLatin1(coluna));
+        for (int i = 0; i < pad.log().cdsXML_Erros().quantidade(); ++i)
+            r << pad.log().cdsXML_Erros().valorNaLinha(i, c).toString();
         return r;
     }
 };
@@ -108,7 +108,7 @@ TEST_F(Decreto, EachAlterationBecomesItsWholeLine)
     }
     ASSERT_EQ(gera(), TdmPAD::Preparo::Pronto);
     EXPECT_EQ(detalhes("DECRETO.txt", 84), esperadas);  // by decree number
-    EXPECT_EQ(pad.cdsXML_Erros.quantidade(), 0);
+    EXPECT_EQ(pad.log().cdsXML_Erros().quantidade(), 0);
     ASSERT_EQ(obs.status.size(), 1);
     EXPECT_EQ(obs.status[0].estado, Estado::Gerado);
 }
@@ -131,20 +131,20 @@ TEST_F(Decreto, FaultyDecreesAreLoggedOncePerIdAndStillWritten)
         {"no law number nor law date, three alterations: one entry",
          {{"DECRETO", "E2"}, {"LEI", QVariant()}, {"DTLEI", QVariant()}},
          {{}, {}, {{"VALOR", "10.00"}}},
-         {{.lei = "", .dataLei = "00000000", .decreto = "E2"},
-          {.lei = "", .dataLei = "00000000", .decreto = "E2"},
-          {.lei = "", .dataLei = "00000000", .decreto = "E2", .credito = "0000000001000"}},
+         {{.lei = "", .dataLei = "30121899", .decreto = "E2"},
+          {.lei = "", .dataLei = "30121899", .decreto = "E2"},
+          {.lei = "", .dataLei = "30121899", .decreto = "E2", .credito = "0000000001000"}},
          {"DEC_05|DECRETO: E2"}},
         {"no law date",
          {{"DECRETO", "E3"}, {"DTLEI", QVariant()}},
          {{}},
-         {{.dataLei = "00000000", .decreto = "E3"}},
+         {{.dataLei = "30121899", .decreto = "E3"}},
          {"DEC_06|DECRETO: E3"}},
         {"blank decree number", {{"DECRETO", " "}}, {{}}, {{.decreto = ""}}, {"DEC_07|DECRETO:  "}},
         {"no decree date: kept, not dropped",
          {{"DECRETO", "E5"}, {"DTLAN", QVariant()}},
          {{}},
-         {{.decreto = "E5", .dataDecreto = "00000000"}},
+         {{.decreto = "E5", .dataDecreto = "30121899"}},
          {"DEC_08|DECRETO: E5"}},
         {"negative additional credit",
          {{"DECRETO", "E6"}},

@@ -1,7 +1,7 @@
 // EMPENHO.txt: which commitment movements are listed and the 707 characters
 // each one becomes.
 
-#include "tests/siapc/geracao_teste.h"
+#include "tests/siapc/execucao_teste.h"
 
 #include <iterator>
 
@@ -44,71 +44,20 @@ struct LinhaEmpenho {
     }
 };
 
-class Empenho : public GeracaoTeste {
+// Allocations beside the fixture's ordinary allocation 10: extra-budgetary
+// ones of accounts 3211, 3212 and another, and one of entity 2.
+class Empenho : public ExecucaoTeste {
 protected:
     Empenho()
     {
-        const auto ficha = [&](int numero, int empresa, const char* extra, const char* balco) {
-            db.linha("DESDIS", {{"FICHA", numero},
-                                {"EMPRESA", empresa},
-                                {"ORGAO", "02"},
-                                {"UNIDADE", "01"},
-                                {"FUNCAO", "04"},
-                                {"SUBFUNCAO", "122"},
-                                {"PROGRAMA", "0001"},
-                                {"PROJATIV", "2001"},
-                                {"CATEGORIA", "3"},
-                                {"GRUPO", "3"},
-                                {"MODALIDADE", "90"},
-                                {"ELEMENTO", "30"},
-                                {"FONCODIGO", "0040"},
-                                {"EXTRA", extra},
-                                {"BALCO", balco}});
-        };
-        ficha(10, 1, "N", "");
-        ficha(20, 1, "S", "321100000000000");
-        ficha(21, 1, "S", "321299000000000");
-        ficha(22, 1, "S", "113110000000000");
-        ficha(30, 2, "N", "");
-        db.linha("TABEMPRESA", {{"EMPRESA", 2}, {"NOME", "CAMARA"}, {"TIPO", 2}, {"CODAUDESP", 2}});
-        db.linha("DESFOR", {{"CODIF", 55}, {"NOME", "PAPELARIA"}});
+        ficha(20, {{"EXTRA", "S"}, {"BALCO", "321100000000000"}});
+        ficha(21, {{"EXTRA", "S"}, {"BALCO", "321299000000000"}});
+        ficha(22, {{"EXTRA", "S"}, {"BALCO", "113110000000000"}});
+        ficha(30, {{"EMPRESA", 2}});
         db.linha("CADLIC", {{"NUMLIC", 7}, {"REGISTROPRECO", "S"}});
     }
-
-    // A commitment movement of allocation 10: the defaults and the test's own values.
-    void movimento(int nempg, const QVariantMap& proprios = {})
-    {
-        QVariantMap v{{"PKEMP", ++pkemp_},
-                      {"NEMPG", nempg},
-                      {"FICHA", 10},
-                      {"CODIF", 55},
-                      {"DATAE", QDate(2017, 3, 15)},
-                      {"VADEM", "1500.25"},
-                      {"PRODU", "Material de expediente"},
-                      {"DESDOBRO", "01"},
-                      {"VINGRUPO", "501"},
-                      {"VINCODIGO", "040"}};
-        v.insert(proprios);
-        db.insere("DESPES", v);
-    }
-
-    // Detail lines of EMPENHO.txt, after checking the frame around them.
-    QStringList detalhes()
-    {
-        const QStringList l = linhas("EMPENHO.txt");
-        if (l.size() < 2 ||
-            l.last() != "FINALIZADOR" + QString::number(l.size() - 2).rightJustified(10, '0')) {
-            ADD_FAILURE() << "bad frame: " << l.size() << " lines";
-            return {};
-        }
-        const QStringList d = l.mid(1, l.size() - 2);
-        for (const QString& linha : d)
-            EXPECT_EQ(linha.size(), 707) << linha.toStdString();
-        return d;
-    }
-
-private:
-    int pkemp_ = 0;
+    void movimento(int nempg, const QVariantMap& proprios = {}) { empenho(nempg, proprios); }
+    QStringList detalhes() { return ExecucaoTeste::detalhes(QStringLiteral("EMPENHO.txt"), 707); }
 };
 
 TEST_F(Empenho, ListsOrdinaryAnd3211Or3212ExtraBudgetaryMovementsUpToTheEndDate)

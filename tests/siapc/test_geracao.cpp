@@ -3,8 +3,12 @@
 
 #include "tests/siapc/geracao_teste.h"
 
+#include "base/parada.h"
+#include "db/sinais.h"
+
 #include <QDir>
 #include <QFile>
+#include <csignal>
 #include <set>
 
 namespace {
@@ -51,13 +55,15 @@ TEST_F(Geracao, ChecklistRunsOnlyTheItemsThatApply)
     struct Caso {
         const char* entidade;
         int bimestre;
-        std::set<int> semArquivo;
+        std::set<QString> semArquivo;
     };
     const Caso casos[] = {
         {"1", 6, {}},
-        {"2", 6, {3, 4, 20, 21, 22}},  // a chamber has no revenue, operations nor previous revenue
-        {"1", 5, {7, 8}},              // closing balance and extra-budgetary only in the 6th bimester
-        {"2", 1, {3, 4, 7, 8, 20, 21, 22}},
+        // a chamber has no revenue, operations nor previous revenue
+        {"2", 6, {"BAL_REC", "RECEITA", "CTA_OPER", "BREC_ANT", "REC_ANT"}},
+        // closing balance and extra-budgetary only in the 6th bimester
+        {"1", 5, {"BVER_ENC", "RD_EXTRA"}},
+        {"2", 1, {"BAL_REC", "RECEITA", "BVER_ENC", "RD_EXTRA", "CTA_OPER", "BREC_ANT", "REC_ANT"}},
     };
     for (const Caso& c : casos) {
         entrada.entidade = c.entidade;
@@ -65,9 +71,10 @@ TEST_F(Geracao, ChecklistRunsOnlyTheItemsThatApply)
         obs = ObservadorGravador();
         ASSERT_EQ(gera(), Preparo::Pronto);
         QStringList esperados;
-        for (int i = 0; i < kItensSiapc; ++i)
-            if (!c.semArquivo.count(i))
-                esperados << QString::fromLatin1(kNomesItensSiapc[static_cast<size_t>(i)]) + ".txt";
+        // Every item of the table, CADASTRO and LEIAME after the journal.
+        for (const ItemSiapc& item : ItensSiapc())
+            if (!c.semArquivo.count(QString::fromLatin1(item.item)))
+                esperados << QString::fromLatin1(item.arquivo);
         EXPECT_EQ(obs.arquivos(), esperados) << "entity " << c.entidade << ", bimester " << c.bimestre;
     }
 }
@@ -75,7 +82,7 @@ TEST_F(Geracao, ChecklistRunsOnlyTheItemsThatApply)
 TEST_F(Geracao, MissingForecastsStopBeforeAnyFile)
 {
     parametros(6);
-    marcaSo({kEmpenho, kTce4111});
+    marcaSo({"EMPENHO", "TCE_4111"});
     db.linha("RECDIS", {{"FICHA", 5}, {"EMPRESA", 1}, {"CODRE", "1112"}});  // no forecast at all
     db.linha("RECDIS", {{"FICHA", 6}, {"EMPRESA", 1}, {"CODRE", "1113"}});  // monthly forecast
     db.linha("PREREC", {{"CODRE", "1113"}});
@@ -100,7 +107,7 @@ TEST_F(Geracao, PendingAccountingSequenceStopsTheJournalRun)
     const QString aviso =
         "Atenção: É necessário efetuar o acerto do sequencial contábil!!!\rNo menu RELACIONAMENTO, "
         "clique no Botão \"Acerto Seq.Contábil\"!";
-    marcaSo({kEmpenho, kTce4111});
+    marcaSo({"EMPENHO", "TCE_4111"});
     struct Caso {
         const char* oQue;
         int ug;
@@ -137,17 +144,17 @@ TEST_F(Geracao, PendingAccountingSequenceStopsTheJournalRun)
 TEST_F(Geracao, OnlyTheJournalTakesARemittanceNumber)
 {
     QString vista;  // the number the journal writer sees
-    pad.DefineEscritor(kTce4111, [&] { vista = pad.CODIGO_REMESSA; });
+    pad.DefineEscritor(u"TCE_4111", [&](const ContextoSiapc& c, EscritaPAD&) { vista = c.CODIGO_REMESSA; });
     struct Caso {
-        int item;
+        const char* item;
         QVariant antes;
         const char* vista;
         const char* depois;
     };
     const Caso casos[] = {
-        {kTce4111, 6, "7", "7"},
-        {kTce4111, QVariant(), "1", "1"},
-        {kEmpenho, 6, "", "6"},
+        {"TCE_4111", 6, "7", "7"},
+        {"TCE_4111", QVariant(), "1", "1"},
+        {"EMPENHO", 6, "", "6"},
     };
     for (const Caso& c : casos) {
         parametros(c.antes);
@@ -209,7 +216,7 @@ TEST_F(CodigosTribunal, FailedUpdateStillRestoresTheLocksAndTheRunGoesOn)
 TEST_F(Geracao, CancelledRunKeepsTheFinishedFilesAndTouchesNoLaterOne)
 {
     escritoresDeTeste();
-    marcaSo({0, 1, 2, kBalDesp, 6, 9});
+    marcaSo({"EMPENHO", "LIQUIDAC", "PAGAMENT", "BAL_DESP", "BAL_VER", "DECRETO"});
     escreve("BAL_VER.txt", "ANTIGO");
     escreve("DECRETO.txt", "ANTIGO");
     obs.cancelaDurante(pad, "BAL_DESP.txt");
@@ -238,11 +245,52 @@ TEST_F(Geracao, CancelledRunKeepsTheFinishedFilesAndTouchesNoLaterOne)
 TEST_F(Geracao, CancelPressedBeforeTheFirstFile)
 {
     escritoresDeTeste();
-    obs.aoProcessarEventos = [this] { pad.Parar = true; };
+    obs.aoProcessarEventos = [this] { pad.pedeParada(); };
     ASSERT_EQ(gera(), Preparo::Pronto);
     EXPECT_EQ(obs.textosMensagens(), QStringList{"Atenção: Operação Cancelada!!"});
     EXPECT_TRUE(obs.status.isEmpty());
     EXPECT_TRUE(arquivosNaSaida().isEmpty());
+}
+
+TEST_F(Geracao, ASecondRunIntoTheSameFolderIsRefused)
+{
+    escritoresDeTeste();
+    const std::unique_ptr<QLockFile> outra = TravaPastaSaida(saida.path() + "/");  // a run under way
+    ASSERT_NE(outra, nullptr);
+    ASSERT_EQ(gera(), Preparo::Pronto);
+    EXPECT_EQ(obs.textosMensagens(), QStringList{"Atenção: " + MensagemPastaEmUso()});
+    EXPECT_EQ(obs.focos, QList<ObservadorGeracao::CampoEntrada>{ObservadorGeracao::CampoEntrada::Caminho});
+    EXPECT_EQ(pad.resultado(), ObservadorGeracao::Resultado::Interrompido);
+    EXPECT_EQ(arquivosNaSaida().size(), 1);  // the other run's claim only
+
+    outra->unlock();
+    obs = ObservadorGravador();
+    ASSERT_EQ(gera(), Preparo::Pronto);
+    EXPECT_EQ(arquivosNaSaida(), QStringList{"EMPENHO.txt"});  // the claim goes with the run
+}
+
+TEST_F(Geracao, ASignalStopsTheRunAfterTheCurrentFile)
+{
+    escritoresDeTeste();
+    marcaSo({"EMPENHO", "LIQUIDAC", "PAGAMENT"});
+    dm.Conexao.anexo();  // the client installs its own handlers when it attaches
+    DesviaSinaisParaParada();
+    pad.DefineEscritor(u"LIQUIDAC", [](const ContextoSiapc&, EscritaPAD& e) {
+        e.escreveCom([](Emissor& emissor) {
+            std::raise(SIGTERM);  // as "kill" or a scheduler stopping the job would
+            emissor.escreve(QStringLiteral("X"));
+        });
+    });
+    ASSERT_EQ(gera(), Preparo::Pronto);
+    PedidoDeParadaExterno() = false;
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+
+    EXPECT_EQ(obs.arquivos(), (QStringList{"EMPENHO.txt", "LIQUIDAC.txt"}));
+    EXPECT_EQ(bytes("LIQUIDAC.txt").right(21), "FINALIZADOR0000000001");
+    EXPECT_EQ(obs.textosMensagens(), QStringList{"Gerando Arquivo: Operação Cancelada pelo Usuário!"});
+    EXPECT_EQ(pad.resultado(), ObservadorGeracao::Resultado::Interrompido);
+    EXPECT_EQ(arquivosNaSaida(), (QStringList{"EMPENHO.txt", "LIQUIDAC.txt"}));
 }
 
 }  // namespace

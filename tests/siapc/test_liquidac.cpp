@@ -39,7 +39,7 @@ class Liquidac : public ExecucaoTeste {
 protected:
     Liquidac()
     {
-        marcaSo({1});
+        marcaSo({"LIQUIDAC"});
         ficha(11, {{"VINGRUPO", "502"}, {"VINCODIGO", "001"}});
         ficha(20, {{"EXTRA", "S"}, {"BALCO", "321100000000000"}});
         ficha(22, {{"EXTRA", "S"}, {"BALCO", "113110000000000"}});

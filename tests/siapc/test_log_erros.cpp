@@ -3,8 +3,6 @@
 
 #include "tests/siapc/geracao_teste.h"
 
-#include "siapc/arquivo_pad.h"
-
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -12,19 +10,24 @@ namespace {
 
 using Estado = ObservadorGeracao::Estado;
 
-class LogErros : public GeracaoTeste {
+class LogDeErros : public GeracaoTeste {
 protected:
     QString logNoPrograma() const { return programa.filePath("LOG_ERROS_TRCERS.XML"); }
     QString valor(int linha, const char* coluna) const
     {
-        return pad.cdsXML_Erros.valorNaLinha(linha, pad.cdsXML_Erros.indice(QString::fromLatin1(coluna)))
-            .toString();
+        const ConjuntoCache& log = pad.log().cdsXML_Erros();
+        return log.valorNaLinha(linha, log.indice(QString::fromLatin1(coluna))).toString();
     }
 };
 
-TEST_F(LogErros, KeepsTheFirstErrorPerKindAndIdWhateverTheCase)
+TEST(LogDeErrosTabela, KeepsTheFirstErrorPerKindAndIdWhateverTheCase)
 {
-    pad.CriaLogErros();
+    ::LogErros log(60, 256);
+    log.cria();
+    const auto valor = [&log](int linha, const char* coluna) {
+        const ConjuntoCache& cds = log.cdsXML_Erros();
+        return cds.valorNaLinha(linha, cds.indice(QString::fromLatin1(coluna))).toString();
+    };
     const QString solucaoLonga = QString("ALTERE O DECRETO NO MODULO CONTAS. ").repeated(10);
     struct Chamada {
         const char* codigo;
@@ -45,32 +48,30 @@ TEST_F(LogErros, KeepsTheFirstErrorPerKindAndIdWhateverTheCase)
     };
     QStringList esperados;
     for (const Chamada& c : chamadas) {
-        pad.RegistraErro(c.codigo, c.solucao, c.erro, c.id, c.tipo);
+        EXPECT_EQ(log.registra(c.codigo, c.solucao, c.erro, c.id, c.tipo), c.fica) << c.codigo;
         if (c.fica)
             esperados << c.codigo;
     }
     QStringList codigos;
-    for (int i = 0; i < pad.cdsXML_Erros.quantidade(); ++i)
+    for (int i = 0; i < log.cdsXML_Erros().quantidade(); ++i)
         codigos << valor(i, "SEQ");
     EXPECT_EQ(codigos, esperados);
     EXPECT_EQ(valor(0, "ERRO"), "Lei não informada.");
     EXPECT_EQ(valor(0, "STATUS"), "E");
     EXPECT_EQ(valor(0, "SOLUCAO"), solucaoLonga);
     EXPECT_EQ(valor(0, "CORRIGIR"), solucaoLonga.left(250));
-    EXPECT_EQ(pad.ErroNaGeracao, 1);
+    EXPECT_FALSE(log.vazio());
 }
 
-TEST_F(LogErros, FileWithLoggedErrorsIsMarkedAndTheRunSaysSo)
+TEST_F(LogDeErros, FileWithLoggedErrorsIsMarkedAndTheRunSaysSo)
 {
     bool registra = true;
-    escritoresDeTeste([&](int item, TdmPAD::Emissor& emissor) {
-        LinhaPAD linha;
-        linha << QStringLiteral("X");
-        emissor.escreve(linha);
-        if (item == 9 && registra)
-            pad.RegistraErro("DEC_01", "Informe a lei.", "Lei não informada.", "10/2017", "DECRETO");
+    escritoresDeTeste([&](const ItemSiapc& item, EscritaPAD& escrita, Emissor& emissor) {
+        emissor.escreve(QStringLiteral("X"));
+        if (QLatin1String(item.item) == QLatin1String("DECRETO") && registra)
+            escrita.RegistraErro("DEC_01", "Informe a lei.", "Lei não informada.", "10/2017", "DECRETO");
     });
-    marcaSo({1, 9});
+    marcaSo({"LIQUIDAC", "DECRETO"});
 
     ASSERT_EQ(gera(), TdmPAD::Preparo::Pronto);
     ASSERT_EQ(obs.status.size(), 2);
@@ -82,22 +83,20 @@ TEST_F(LogErros, FileWithLoggedErrorsIsMarkedAndTheRunSaysSo)
     EXPECT_EQ(
         obs.textosMensagens(),
         QStringList{"Resultado...: Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"});
-    EXPECT_TRUE(obs.imprimirErros);
-    EXPECT_EQ(pad.cdsXML_Erros.quantidade(), 1);
+    EXPECT_EQ(obs.resultado, ObservadorGeracao::Resultado::ComErro);
+    EXPECT_EQ(pad.log().cdsXML_Erros().quantidade(), 1);
 
     // A clean run after it starts from an empty log and hides the button.
     registra = false;
     obs = ObservadorGravador();
-    obs.imprimirErros = true;
     ASSERT_EQ(gera(), TdmPAD::Preparo::Pronto);
     EXPECT_EQ(obs.status[1].estado, Estado::Gerado);
     EXPECT_EQ(obs.textosMensagens(), QStringList{"Resultado...: Arquivos Gerados Com Sucesso!"});
-    EXPECT_FALSE(obs.imprimirErros);
-    EXPECT_EQ(pad.ErroNaGeracao, 0);
-    EXPECT_EQ(pad.cdsXML_Erros.quantidade(), 0);
+    EXPECT_EQ(obs.resultado, ObservadorGeracao::Resultado::Sucesso);
+    EXPECT_EQ(pad.log().cdsXML_Erros().quantidade(), 0);
 }
 
-TEST_F(LogErros, EmptyLogIsWrittenToTheProgramFolderWhenTheRunStarts)
+TEST_F(LogDeErros, EmptyLogIsWrittenToTheProgramFolderWhenTheRunStarts)
 {
     {
         QFile velho(logNoPrograma());
@@ -105,14 +104,12 @@ TEST_F(LogErros, EmptyLogIsWrittenToTheProgramFolderWhenTheRunStarts)
         velho.write("log of an earlier run");
     }
     QByteArray duranteARun;
-    escritoresDeTeste([&](int, TdmPAD::Emissor& emissor) {
+    escritoresDeTeste([&](const ItemSiapc&, EscritaPAD& escrita, Emissor& emissor) {
         QFile f(logNoPrograma());
         if (f.open(QIODevice::ReadOnly))
             duranteARun = f.readAll();
-        LinhaPAD linha;
-        linha << QStringLiteral("X");
-        emissor.escreve(linha);
-        pad.RegistraErro("EMP_01", "solução", "erro", "1", "EMPENHO");
+        emissor.escreve(QStringLiteral("X"));
+        escrita.RegistraErro("EMP_01", "solução", "erro", "1", "EMPENHO");
     });
 
     ASSERT_EQ(gera(), TdmPAD::Preparo::Pronto);

@@ -39,7 +39,7 @@ class Pagament : public ExecucaoTeste {
 protected:
     Pagament()
     {
-        marcaSo({2});
+        marcaSo({"PAGAMENT"});
         ficha(20, {{"EXTRA", "S"}, {"BALCO", "321200000000000"}});
         ficha(22, {{"EXTRA", "S"}, {"BALCO", "113110000000000"}});
         ficha(30, {{"EMPRESA", 2}});
@@ -179,7 +179,7 @@ TEST_F(ChaveDoEmpenho, LiquidationsAndPaymentsUseTheKeyOfTheCommitmentsFile)
         liquidacao(pkemp, 1);
         pagamento(pkemp, 1, {{"NEMPG", QVariant()}});  // the payment's own copy of the number is not the key
     }
-    marcaSo({0, 1, 2});
+    marcaSo({"EMPENHO", "LIQUIDAC", "PAGAMENT"});
     for (const char* municipio : {"", "VELORINA"}) {
         db.executa("DELETE FROM TCERS_PARAM");
         db.linha("TCERS_PARAM", {{"MUNICIPIO", municipio}});

@@ -18,7 +18,7 @@ TEST_F(Preparacao, NothingTickedAsksForAFile)
     entrada.marcados.fill(false);
     EXPECT_EQ(gera(), Preparo::EntradaInvalida);
     EXPECT_EQ(obs.textosMensagens(), QStringList{"Atenção: Marque pelo menos um Arquivo para Gerar!"});
-    EXPECT_EQ(obs.paginas, QList<ObservadorGeracao::Pagina>{ObservadorGeracao::Pagina::ArquivosGerar});
+    EXPECT_EQ(obs.focos, QList<Campo>{Campo::Itens});
     EXPECT_TRUE(obs.status.isEmpty());
 }
 
@@ -60,11 +60,23 @@ TEST_F(Preparacao, InputChecksStopWithTheirMessage)
              e.grupo = "1 OR 1=1";
          },
          "Nenhuma Empresa foi Encontrada Nesse Grupo(\"Consolidado\") !", Campo::Grupo},
+        {"period of another year",
+         [](EntradaGeracao& e) {
+             e.dataIni = "01/01/2019";
+             e.dataFim = "28/02/2019";
+         },
+         "O período informado não pertence ao exercício de 2017!", Campo::Periodo},
+        {"period ending before it starts",
+         [](EntradaGeracao& e) {
+             e.dataIni = "01/04/2017";
+             e.dataFim = "28/02/2017";
+         },
+         "A data inicial é posterior à data final!", Campo::Periodo},
         {"missing output folder", [&](EntradaGeracao& e) { e.caminho = ausente; }, semPasta, Campo::Caminho},
         {"missing December folder with BRUB_ANT ticked",
          [&](EntradaGeracao& e) {
              e.caminhoAnt = ausente;
-             e.marcados[23] = true;
+             e.marca(u"BRUB_ANT");
          },
          semPasta, Campo::CaminhoAnt},
         {"missing December folder that no ticked file reads",
@@ -94,11 +106,11 @@ TEST_F(Preparacao, TypedOutputFolderEndsWithOneSeparator)
         ObservadorGravador o;
         entrada.caminho = digitado;
         ASSERT_EQ(pad.TEM_ERRO(entrada, o), Preparo::Pronto) << digitado.toStdString();
-        EXPECT_EQ(pad.CaminhoTXT, pasta + "/") << digitado.toStdString();
+        EXPECT_EQ(pad.contexto().CaminhoTXT, pasta + "/") << digitado.toStdString();
         EXPECT_EQ(o.caminhos.value(Campo::Caminho), pasta + "/");
     }
     pad.GERA_PAD(obs);
-    EXPECT_EQ(pad.CaminhoTXTAnt, anterior.path() + "/");
+    EXPECT_EQ(pad.contexto().CaminhoTXTAnt, anterior.path() + "/");
 }
 
 TEST_F(Preparacao, EntityFilterAndHeaderDataForEntityAndGroups)
@@ -141,14 +153,14 @@ TEST_F(Preparacao, EntityFilterAndHeaderDataForEntityAndGroups)
         entrada.entidade = c.porGrupo ? "" : c.codigo;
         entrada.grupo = c.porGrupo ? c.codigo : "";
         ASSERT_EQ(gera(), Preparo::Pronto) << c.codigo;
-        EXPECT_EQ(pad.FILTRO_EMPRESA, c.filtro);
-        EXPECT_EQ(pad.CNPJ, c.cnpj);
-        EXPECT_EQ(pad.NOMEENTIDADE, c.nome);
-        EXPECT_EQ(pad.TIPO_ENTIDADE, c.tipo) << c.codigo;
+        EXPECT_EQ(pad.contexto().FILTRO_EMPRESA, c.filtro);
+        EXPECT_EQ(pad.contexto().CNPJ, c.cnpj);
+        EXPECT_EQ(pad.contexto().NOMEENTIDADE, c.nome);
+        EXPECT_EQ(pad.contexto().TIPO_ENTIDADE, c.tipo) << c.codigo;
     }
 }
 
-TEST_F(Preparacao, PreCheckBlocksTheRunAndListsTheFirstLiquidationOnly)
+TEST_F(Preparacao, PreCheckBlocksTheRunOnTwoInvoicesAndListsTheFirstLiquidationOnly)
 {
     db.linha("DESDIS",
              {{"FICHA", 10}, {"EMPRESA", 1}, {"EXTRA", "N"}, {"VINGRUPO", "501"}, {"VINCODIGO", "040"}});
@@ -175,6 +187,17 @@ TEST_F(Preparacao, PreCheckBlocksTheRunAndListsTheFirstLiquidationOnly)
             db.linha("NOTA",
                      {{"PKEMP", l.pkemp}, {"NUMSUB", 1}, {"NOTA", QString::number(100 * l.pkemp + n)}});
     }
+
+    // One invoice and a reversal: two movements of the liquidation, one invoice.
+    db.linha("DESPES", {{"PKEMP", 5},
+                        {"NEMPG", 1},
+                        {"FICHA", 10},
+                        {"CODIF", 55},
+                        {"DATAE", QDate(2017, 3, 10)},
+                        {"VADEM", "100.00"}});
+    db.linha("DESSUB", {{"PKEMP", 5}, {"NUMSUB", 1}, {"DATAE", QDate(2017, 3, 20)}, {"VADEM", "100.00"}});
+    db.linha("DESSUB_ANULACAO", {{"PKEMP", 5}, {"NUMSUB", 1}, {"DATAE", QDate(2017, 3, 25)}, {"VALOR", "40.00"}});
+    db.linha("NOTA", {{"PKEMP", 5}, {"NUMSUB", 1}, {"NOTA", "501"}});
 
     // The error page keeps its text: each attempt adds its two lines.
     EXPECT_EQ(gera(), Preparo::ErrosNosDados);

@@ -64,7 +64,6 @@ TEST_F(QuadroPad, ThreeRowsMakeFiveLinesAndCountThree)
     EXPECT_EQ(s.linhas, 5);
     EXPECT_TRUE(s.tamanho.endsWith(" Kb")) << s.tamanho.toStdString();
     EXPECT_EQ(QFileInfo(s.caminho), QFileInfo(caminho("EMPENHO.txt")));
-    EXPECT_TRUE(pad.ARQUIVOEXPORTAR);
     EXPECT_EQ(obs.textosMensagens(), QStringList{"Resultado...: Arquivos Gerados Com Sucesso!"});
     EXPECT_FALSE(obs.statusForaDeOrdem);
 }

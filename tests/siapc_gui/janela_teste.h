@@ -52,7 +52,7 @@ protected:
     BancoTeste db = BancoTeste::suite(QStringLiteral("KLAV2016.FDB"));
     QTemporaryDir programa;
     Tdm dm;
-    TdmPAD pad{dm};
+    TdmPAD pad{dm, programa.path() + QLatin1Char('/')};
     MensageiroGravador gravador;
     std::unique_ptr<TfrmGeraArquivoTXT> janela;
 };

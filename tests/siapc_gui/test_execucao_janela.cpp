@@ -1,9 +1,9 @@
 // Runs started from the SIAPC window: the status list, cancelling, the error
 // page, errors that leave the run, opening a file, the error report.
 
-#include "app/excecoes.h"
+#include "base/erro.h"
 #include "app/gui/principal.h"
-#include "siapc/arquivo_pad.h"
+#include "siapc/escrita_pad.h"
 #include "tests/siapc_gui/janela_teste.h"
 
 #include <QComboBox>
@@ -27,7 +27,8 @@
 namespace {
 
 using Estado = ObservadorGeracao::Estado;
-constexpr int kEmpenho = 0, kLiquidac = 1, kPagament = 2, kDecreto = 9;
+constexpr const char *kEmpenho = "EMPENHO", *kLiquidac = "LIQUIDAC", *kPagament = "PAGAMENT",
+                      *kDecreto = "DECRETO";
 
 // Receives the files the window hands to the desktop.
 class Desktop : public QObject {
@@ -43,34 +44,30 @@ protected:
     {
         // Writers of a few lines each: EMPENHO three, LIQUIDAC none, PAGAMENT
         // one, DECRETO two and an error in the log.
-        escritor(kEmpenho, "EMPENHO.txt", 3);
-        escritor(kLiquidac, "LIQUIDAC.txt", 0);
-        escritor(kPagament, "PAGAMENT.txt", 1);
-        escritor(kDecreto, "DECRETO.txt", 2, [this] {
-            pad.RegistraErro(QStringLiteral("DEC_04"), QStringLiteral("Corrija o decreto."),
-                             QStringLiteral("Decreto sem data"), QStringLiteral("12/2016"),
-                             QStringLiteral("DECRETO"));
+        escritor(kEmpenho, 3);
+        escritor(kLiquidac, 0);
+        escritor(kPagament, 1);
+        escritor(kDecreto, 2, [](EscritaPAD& e) {
+            e.RegistraErro(QStringLiteral("DEC_04"), QStringLiteral("Corrija o decreto."),
+                           QStringLiteral("Decreto sem data"), QStringLiteral("12/2016"),
+                           QStringLiteral("DECRETO"));
         });
     }
 
-    void escritor(int item, const char* nome, int linhas, std::function<void()> antes = {})
+    void escritor(const char* item, int linhas, std::function<void(EscritaPAD&)> antes = {})
     {
-        pad.DefineEscritor(item, [this, item, nome, linhas, antes] {
-            const ArquivoPAD arquivo{kNomesItensSiapc[static_cast<size_t>(item)], nome, nome};
-            pad.EscreveArquivoCom(arquivo, [&](TdmPAD::Emissor& emissor) {
+        pad.DefineEscritor(QString::fromLatin1(item), [linhas, antes](const ContextoSiapc&, EscritaPAD& e) {
+            e.escreveCom([&](Emissor& emissor) {
                 if (antes)
-                    antes();
-                for (int i = 0; i < linhas; ++i) {
-                    LinhaPAD linha;
-                    linha << QStringLiteral("LINHA");
-                    emissor.escreve(linha);
-                }
+                    antes(e);
+                for (int i = 0; i < linhas; ++i)
+                    emissor.escreve(QStringLiteral("LINHA"));
             });
         });
     }
 
     // The window ready to run the 1st bimester for entity 1 with items ticked.
-    void prepara(std::initializer_list<int> itens)
+    void prepara(std::initializer_list<const char*> itens)
     {
         if (!janela)
             abre();
@@ -79,9 +76,11 @@ protected:
         controle<QLineEdit>("edCaminho")->setText(saida.path());
         controle<QLineEdit>("edCaminhoAnt")->setText(anterior.path());
         auto* lista = controle<QListWidget>("ckItens");
-        for (int i = 0; i < lista->count(); ++i)
-            lista->item(i)->setCheckState(
-                std::find(itens.begin(), itens.end(), i) != itens.end() ? Qt::Checked : Qt::Unchecked);
+        for (int i = 0; i < lista->count(); ++i) {
+            const bool marcado = std::any_of(itens.begin(), itens.end(),
+                                             [&](const char* n) { return lista->item(i)->text() == QLatin1String(n); });
+            lista->item(i)->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+        }
     }
 
     void gera() { QTest::mouseClick(controle<QPushButton>("btnGeraArq"), Qt::LeftButton); }
@@ -246,8 +245,9 @@ TEST_F(ExecucaoJanela, AnInputErrorIsToldAndShowsWhereToFixIt)
 
 TEST_F(ExecucaoJanela, AFileErrorReachesTheHandlerAfterTheWindowIsReset)
 {
-    pad.DefineEscritor(kEmpenho,
-                       [] { throw ErroArquivo(QStringLiteral("Disco cheio ao gravar EMPENHO.txt")); });
+    pad.DefineEscritor(u"EMPENHO", [](const ContextoSiapc&, EscritaPAD&) {
+        throw ErroArquivo(QStringLiteral("Disco cheio ao gravar EMPENHO.txt"));
+    });
     prepara({kEmpenho});
     gera();
     ASSERT_FALSE(gravador.mensagens.isEmpty());

@@ -38,11 +38,11 @@ TEST_F(JanelaSiapc, OpensWithTheYearAndEveryFileButTheJournalTicked)
     abre();
     EXPECT_EQ(controle<QLabel>("pnlTitulo")->text(), QStringLiteral("          S I A P C .::: 2016 :::. "));
     const auto* itens = controle<QListWidget>("ckItens");
-    ASSERT_EQ(itens->count(), kItensSiapc);
+    ASSERT_EQ(itens->count(), kItensChecklist);
     QStringList esperados;
-    for (const char* nome : kNomesItensSiapc)
-        esperados << QString::fromLatin1(nome);
-    esperados.removeLast();
+    for (const ItemSiapc& item : ChecklistSiapc())
+        if (!item.tem(Diario))
+            esperados << QString::fromLatin1(item.item);
     EXPECT_EQ(marcados(itens), esperados);
     // No TCERSPARAM.INI yet: empty folders, entity mode, no bimester, no period.
     EXPECT_EQ(controle<QLineEdit>("edCaminho")->text(), QString());
@@ -212,13 +212,15 @@ TEST_F(JanelaSiapc, MarkingAllNeverTouchesTheJournal)
     abre();
     auto* itens = controle<QListWidget>("ckItens");
     auto* todos = controle<QCheckBox>("ckMarcarTodos");
-    itens->item(kItensSiapc - 1)->setCheckState(Qt::Checked);
+    auto* diario = itens->findItems(QStringLiteral("TCE_4111"), Qt::MatchExactly).value(0);
+    ASSERT_NE(diario, nullptr);
+    diario->setCheckState(Qt::Checked);
     QTest::mouseClick(todos, Qt::LeftButton);
     EXPECT_EQ(marcados(itens), QStringList{QStringLiteral("TCE_4111")});
 
-    itens->item(kItensSiapc - 1)->setCheckState(Qt::Unchecked);
+    diario->setCheckState(Qt::Unchecked);
     QTest::mouseClick(todos, Qt::LeftButton);
-    EXPECT_EQ(marcados(itens).size(), kItensSiapc - 1);
+    EXPECT_EQ(marcados(itens).size(), kItensChecklist - 1);
     EXPECT_FALSE(marcados(itens).contains(QStringLiteral("TCE_4111")));
 }
 

@@ -92,13 +92,13 @@ using RelatorioDeErros = JanelaSiapcTeste;
 
 TEST_F(RelatorioDeErros, TheReportOfARunHasTheMunicipalityPeriodAndGroupedErrors)
 {
-    pad.CriaLogErros();
-    pad.Mes_Fim = 2;
-    pad.RegistraErro("EMP_01", "Informe o credor.", "Empenho sem credor", "Empenho 7", "EMPENHO");
-    pad.RegistraErro("DEC_04", "Corrija a data\r\n\r\nno cadastro de decretos.", "Decreto sem data",
-                     "12/2016", "DECRETO");
-    pad.RegistraErro("DEC_02", "Informe o valor.", "Decreto sem valor", "15/2016", "DECRETO");
-    const RelatorioErros relatorio = RelatorioErrosDaGeracao(pad);
+    LogErros log(60, 256);
+    log.cria();
+    log.registra("EMP_01", "Informe o credor.", "Empenho sem credor", "Empenho 7", "EMPENHO");
+    log.registra("DEC_04", "Corrija a data\r\n\r\nno cadastro de decretos.", "Decreto sem data", "12/2016",
+                 "DECRETO");
+    log.registra("DEC_02", "Informe o valor.", "Decreto sem valor", "15/2016", "DECRETO");
+    const RelatorioErros relatorio = RelatorioErrosDaGeracao(dm, log, 2);
 
     const QString pdf = programa.filePath(QStringLiteral("erros.pdf"));
     ASSERT_TRUE(ExportaPdf(relatorio, pdf));

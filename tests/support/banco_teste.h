@@ -12,6 +12,8 @@
 // A fresh embedded Firebird database in a temporary folder, created from DDL
 // (each statement committed), removed with the object. Rows go in one line
 // each: db.linha("TABEMPRESA", {{"EMPRESA", 1}, {"NOME", "PREFEITURA"}}).
+// Each schema (each DDL text, the whole suite) is created once per process
+// and copied for every database, which is independent of the others.
 class BancoTeste {
 public:
     static const char* const kUsuario;
@@ -39,6 +41,7 @@ private:
     struct Suite {};
     BancoTeste(Suite, const QString& nomeArquivo);
     void criaEm(const QString& nomeArquivo);
+    void copia(const QString& modelo);
 
     QTemporaryDir dir_;
     QString caminho_;

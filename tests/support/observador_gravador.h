@@ -1,7 +1,7 @@
 #pragma once
 
 #include "siapc/dm_pad.h"
-#include "siapc/observador_geracao.h"
+#include "geracao/observador.h"
 
 #include <QList>
 #include <QMap>
@@ -35,7 +35,7 @@ public:
     {
         aoAdicionarStatus = [&pad, arquivo](const QString& a) {
             if (a == arquivo)
-                pad.Parar = true;
+                pad.pedeParada();
         };
     }
 
@@ -59,18 +59,28 @@ public:
         }
         status.last() = {arquivo, estado, linhas, data, tamanho, caminho};
     }
-    void limpaStatus() override { status.clear(); }
     void processaEventos() override
     {
         if (aoProcessarEventos)
             aoProcessarEventos();
     }
-    void mostraPagina(Pagina pagina) override { paginas.append(pagina); }
-    void focaCampo(CampoEntrada campo) override { focos.append(campo); }
-    void escreveCaminho(CampoEntrada campo, const QString& texto) override { caminhos[campo] = texto; }
+    void entradaRecusada(CampoEntrada campo, const QString& texto) override
+    {
+        focos.append(campo);
+        ObservadorGeracao::entradaRecusada(campo, texto);
+    }
+    void caminhoNormalizado(CampoEntrada campo, const QString& texto) override { caminhos[campo] = texto; }
     void adicionaLinhaErros(const QString& linha) override { linhasErros.append(linha); }
-    void emExecucao(bool sim) override { executando = sim; }
-    void mostraImprimirErros(bool visivel) override { imprimirErros = visivel; }
+    void inicioGeracao() override
+    {
+        status.clear();
+        executando = true;
+    }
+    void fimGeracao(Resultado r) override
+    {
+        executando = false;
+        resultado = r;
+    }
 
     // File names of the status rows, in order.
     QStringList arquivos() const
@@ -91,10 +101,9 @@ public:
     QList<Msg> mensagens;
     QList<Status> status;
     bool statusForaDeOrdem = false;
-    QList<Pagina> paginas;
-    QList<CampoEntrada> focos;
+    QList<CampoEntrada> focos;  // the inputs the preparation refused
     QMap<CampoEntrada, QString> caminhos;
     QStringList linhasErros;
     bool executando = false;
-    bool imprimirErros = false;
+    Resultado resultado = Resultado::Interrompido;
 };

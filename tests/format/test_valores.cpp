@@ -1,5 +1,7 @@
+// Amounts: exact decimals, fixed-point text and the amount field.
+
 #include "format/funcoes.h"
-#include "tests/format/printers.h"
+#include "tests/format/impressao.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +47,7 @@ TEST(Decimal, EqualityIsNumeric)
     EXPECT_NE((Decimal{-15, 1}), (Decimal{15, 1}));
 }
 
-TEST(Decimal, ToDouble)
+TEST(Decimal, ToDoubleKeepsTheScale)
 {
     EXPECT_DOUBLE_EQ((Decimal{123450, 2}).toDouble(), 1234.5);
     EXPECT_DOUBLE_EQ((Decimal{-5, 1}).toDouble(), -0.5);

@@ -1,5 +1,7 @@
+// Dates and files: date fields, month ends, folders and line counts.
+
 #include "format/funcoes.h"
-#include "tests/format/printers.h"
+#include "tests/format/impressao.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +11,7 @@
 
 namespace {
 
-TEST(Dates, DataDDMMAAAA)
+TEST(DataDDMMAAAA, EightDigitsAlsoForANullDate)
 {
     EXPECT_EQ(DataDDMMAAAA(QDate(2016, 2, 29)), "29022016");
     EXPECT_EQ(DataDDMMAAAA(QDate(2024, 12, 1)), "01122024");
@@ -17,7 +19,7 @@ TEST(Dates, DataDDMMAAAA)
     EXPECT_EQ(DataDDMMAAAA(QDate()), "00000000");  // a null date keeps the width
 }
 
-TEST(Dates, UltimoDiaMes)
+TEST(UltimoDiaMes, LeapYearsAndZeroOutsideTheMonths)
 {
     const struct {
         int month, year, lastDay;
@@ -27,7 +29,7 @@ TEST(Dates, UltimoDiaMes)
         EXPECT_EQ(UltimoDiaMes(c.month, c.year), c.lastDay) << c.month << "/" << c.year;
 }
 
-TEST(Folders, DiretorioExisteOnlyForAnExistingFolderWithoutTrailingSeparator)
+TEST(DiretorioExiste, OnlyForAnExistingFolderWithoutTrailingSeparator)
 {
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

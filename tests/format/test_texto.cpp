@@ -1,5 +1,7 @@
+// Text: cleaning for the files, accents, line breaks and blanks.
+
 #include "format/funcoes.h"
-#include "tests/format/printers.h"
+#include "tests/format/impressao.h"
 
 #include <gtest/gtest.h>
 
@@ -111,14 +113,18 @@ TEST(RemoveAcentos, EveryListedLetterAndNothingElse)
     EXPECT_EQ(RemoveAcentos("Ÿ ø Æ ß º ª ' - Abc"), "Ÿ ø Æ ß º ª ' - Abc");
 }
 
-TEST(TextFilters, RemoveQuebrasAndRemoveEspacos)
+TEST(RemoveQuebras, DropsLineBreaksOnly)
 {
     EXPECT_EQ(RemoveQuebras("a\r\nb\nc\rd\te f"), "abcd\te f");
-    EXPECT_EQ(RemoveEspacos(" a b\tc  "), "ab\tc");
     EXPECT_EQ(RemoveQuebras(""), "");
 }
 
-TEST(TextTests, SoEspacos)
+TEST(RemoveEspacos, DropsBlanksOnly)
+{
+    EXPECT_EQ(RemoveEspacos(" a b\tc  "), "ab\tc");
+}
+
+TEST(SoEspacos, NothingButBlanks)
 {
     EXPECT_TRUE(SoEspacos(""));
     EXPECT_TRUE(SoEspacos("   "));
@@ -126,7 +132,7 @@ TEST(TextTests, SoEspacos)
     EXPECT_FALSE(SoEspacos("\t"));  // only the blank counts
 }
 
-TEST(TextTests, EhDigito)
+TEST(EhDigito, OneAsciiDigit)
 {
     for (const char* d : {"0", "5", "9"})
         EXPECT_TRUE(EhDigito(d)) << d;

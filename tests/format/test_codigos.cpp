@@ -1,5 +1,7 @@
+// Codes: account and item levels, taxpayer numbers, search filters.
+
 #include "format/funcoes.h"
-#include "tests/format/printers.h"
+#include "tests/format/impressao.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,7 @@ struct CodeCase {
     const char* level;
 };
 
-TEST(Levels, NivelRubricaFirstMatchingGroupWins)
+TEST(NivelRubrica, FirstMatchingGroupWins)
 {
     const CodeCase cases[] = {
         {"30000000000000", "1"},
@@ -31,7 +33,7 @@ TEST(Levels, NivelRubricaFirstMatchingGroupWins)
         EXPECT_EQ(NivelRubrica(c.code), c.level) << c.code;
 }
 
-TEST(Levels, NivelContaFirstMatchingGroupWins)
+TEST(NivelConta, FirstMatchingGroupWins)
 {
     const CodeCase cases[] = {
         {"1000000000000", "1"}, {"1100000000000", "2"}, {"1110000000000", "3"}, {"1111000000000", "4"},
@@ -42,7 +44,7 @@ TEST(Levels, NivelContaFirstMatchingGroupWins)
         EXPECT_EQ(NivelConta(c.code), c.level) << c.code;
 }
 
-TEST(Registration, ValidaCPF)
+TEST(ValidaCPF, ElevenDigitsWithBothCheckDigits)
 {
     // 12345678909: first check digit computes to 10; 25419127300: to 11 and 10.
     for (const char* valid : {"52998224725", "11144477735", "12345678909", "25419127300"})
@@ -52,7 +54,7 @@ TEST(Registration, ValidaCPF)
         EXPECT_FALSE(ValidaCPF(invalid)) << invalid;
 }
 
-TEST(Registration, ValidaCNPJ)
+TEST(ValidaCNPJ, FourteenDigitsWithBothCheckDigits)
 {
     // 86685376000100: check digits compute to 10 and 11.
     for (const char* valid : {"11222333000181", "33000167000101", "86685376000100"})
@@ -62,7 +64,7 @@ TEST(Registration, ValidaCNPJ)
         EXPECT_FALSE(ValidaCNPJ(invalid)) << invalid;
 }
 
-TEST(SearchFilter, TermsAreBoundValues)
+TEST(FiltroPalavras, TermsAreBoundValues)
 {
     const FiltroSql one = FiltroPalavras("NOME", "maria");
     EXPECT_EQ(one.condicao, " (Upper(NOME) like ?)");
@@ -75,7 +77,7 @@ TEST(SearchFilter, TermsAreBoundValues)
     EXPECT_EQ(three.parametros, (QStringList{"SILVA%", "%JOÃO%", "%COSTA %"}));
 }
 
-TEST(SearchFilter, TypedQuotesCannotChangeTheStatement)
+TEST(FiltroPalavras, TypedQuotesCannotChangeTheStatement)
 {
     const QString typed = "d'avila') or 1=1 --";
     const FiltroSql bound = FiltroPalavras("NOME", typed);

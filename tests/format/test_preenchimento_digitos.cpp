@@ -1,5 +1,7 @@
+// Padding and digits: fixed-width text and numeric fields.
+
 #include "format/funcoes.h"
-#include "tests/format/printers.h"
+#include "tests/format/impressao.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +23,7 @@ void expectAll(const std::function<QString(const QString&, int)>& f,
             << "text \"" << c.text.toStdString() << "\", width " << c.width;
 }
 
-TEST(Padding, CompletaDireitaCutsTheEndAndFillsWithBlanksOnTheRight)
+TEST(CompletaDireita, CutsTheEndAndFillsWithBlanksOnTheRight)
 {
     expectAll([](const QString& t, int n) { return CompletaDireita(n, t); }, {{"ABCDE", 3, "ABC"},
                                                                               {"", 3, "   "},
@@ -31,39 +33,39 @@ TEST(Padding, CompletaDireitaCutsTheEndAndFillsWithBlanksOnTheRight)
                                                                               {"AB", -1, ""}});
 }
 
-TEST(Padding, ZerosEsquerdaCutsTheEndAndFillsOnTheLeft)
+TEST(ZerosEsquerda, CutsTheEndAndFillsOnTheLeft)
 {
     expectAll(ZerosEsquerda,
               {{"123456", 4, "1234"}, {"12", 4, "0012"}, {"AB", 3, "0AB"}, {"", 2, "00"}, {"12", 0, ""}});
 }
 
-TEST(Padding, ZerosDireitaCutsTheEndAndFillsOnTheRight)
+TEST(ZerosDireita, CutsTheEndAndFillsOnTheRight)
 {
     expectAll(ZerosDireita, {{"123456", 4, "1234"}, {"12", 4, "1200"}, {"", 2, "00"}, {"12", -3, ""}});
 }
 
-TEST(Padding, DireitaKeepsTheEndWithAByteWidth)
+TEST(Direita, KeepsTheEndWithAByteWidth)
 {
     expectAll(
         Direita,
         {{"ABCDEF", 3, "DEF"}, {"AB", 5, "AB"}, {"ABCDEF", 259, "DEF"}, {"ABC", 256, ""}, {"ABC", 0, ""}});
 }
 
-TEST(Padding, Replica)
+TEST(Replica, RepeatsTheCharacterOrGivesNothing)
 {
     EXPECT_EQ(Replica(3, u'*'), "***");
     EXPECT_EQ(Replica(0, u'*'), "");
     EXPECT_EQ(Replica(-2, u'*'), "");
 }
 
-TEST(Digits, SoNumerosKeepsOnlyAsciiDigits)
+TEST(SoNumeros, KeepsOnlyAsciiDigits)
 {
     EXPECT_EQ(SoNumeros("12.345-6/ab 7"), "1234567");
     EXPECT_EQ(SoNumeros(QStringLiteral("١٢³½")), "");  // other scripts' digits, superscripts
     EXPECT_EQ(SoNumeros(""), "");
 }
 
-TEST(Digits, SoNumerosZerosKeepsTheLastDigits)
+TEST(SoNumerosZeros, KeepsTheLastDigits)
 {
     expectAll(SoNumerosZeros, {{"12.345-6", 5, "23456"},
                                {"", 3, "000"},
@@ -72,14 +74,14 @@ TEST(Digits, SoNumerosZerosKeepsTheLastDigits)
                                {"123", 0, ""}});
 }
 
-TEST(Digits, SoNumerosXZerosKeepsXAsItIs)
+TEST(SoNumerosXZeros, KeepsXAsItIs)
 {
     expectAll(SoNumerosXZeros, {{"12.34x-X", 8, "001234xX"}, {"x12", 2, "12"}, {"ab", 2, "00"}});
 }
 
 // The field is exactly n digits whatever the text holds: separators, signs,
 // letters and blanks vanish and a long number loses its leading digits.
-TEST(Digits, CampoNumericoIsTheZeroFilledDigits)
+TEST(CampoNumerico, IsTheZeroFilledDigits)
 {
     expectAll(CampoNumerico, {{"01.234.567/0001-89", 14, "01234567000189"},
                               {"R$ -1.234,50", 13, "0000000123450"},
@@ -90,7 +92,7 @@ TEST(Digits, CampoNumericoIsTheZeroFilledDigits)
                               {"12", 0, ""}});
 }
 
-TEST(Digits, CampoNumericoXUpperCasesX)
+TEST(CampoNumericoX, UpperCasesX)
 {
     expectAll(CampoNumericoX,
               {{"12.345-x", 7, "012345X"}, {"1x2X", 4, "1X2X"}, {"x.y.z", 3, "00X"}, {"1234x", 3, "34X"}});

@@ -1,0 +1,74 @@
+// The SIAPC file items: what the checklist shows, the command line accepts,
+// the driver runs and the benchmark and tests go through. A new file is one
+// writer in siapc/files/ and one row here.
+
+#include "siapc/itens_siapc.h"
+
+#include <QLatin1StringView>
+#include <array>
+
+// The writers, each in siapc/files/.
+EscritorPAD EMPENHO, LIQUIDAC, PAGAMENT, BAL_DESP, DECRETO;
+
+namespace {
+
+constexpr unsigned kNenhuma = 0;
+
+const std::array<ItemSiapc, kItensChecklist + 2> kItens{{
+    // item        file name        status caption, rules, writer
+    {"EMPENHO", "EMPENHO.txt", "1.1. EMPENHO ", kNenhuma, EMPENHO},
+    {"LIQUIDAC", "LIQUIDAC.txt", "1.2. LIQUIDAÇÃO ", kNenhuma, LIQUIDAC},
+    {"PAGAMENT", "PAGAMENT.txt", "1.3. PAGAMENTO ", kNenhuma, PAGAMENT},
+    {"BAL_REC", "BAL_REC.txt", "1.4. BALANCETE DA RECEITA ", SoExecutivo, nullptr},
+    {"RECEITA", "RECEITA.txt", "1.5. RECEITA ", SoExecutivo, nullptr},
+    {"BAL_DESP", "BAL_DESP.txt", "1.6. BALANCETE DA DESPESA ", kNenhuma, BAL_DESP},
+    {"BAL_VER", "BAL_VER.txt", "1.8. BALANCETE DE VERIFICAÇÃO SEM ENCERRAMENTO ", kNenhuma, nullptr},
+    {"BVER_ENC", "BVER_ENC.txt",
+     "1.8. BALANCETE DE VERIFICAÇÃO COM ENCERRAMENTO - APLICÁVEL SOMENTE NO 6º BIMESTRE ", SoSextoBimestre,
+     nullptr},
+    {"RD_EXTRA", "RD_EXTRA.txt",
+     "1.9. INGRESSOS E DISPÊNDIOS EXTRA-ORÇAMENTÁRIOS - APLICÁVEL SOMENTE NO 6º BIMESTRE ", SoSextoBimestre,
+     nullptr},
+    {"DECRETO", "DECRETO.txt", "1.7. DECRETO ", kNenhuma, DECRETO},
+    {"ORGAO", "ORGAO.TXT", "2.1. ORGÃO ", kNenhuma, nullptr},
+    {"UNIORCAM", "UNIORCAM.TXT", "2.2. UNIDADE ORÇAMENTÁRIA", kNenhuma, nullptr},
+    {"FUNCAO", "FUNCAO.TXT", "2.3. FUNÇÃO", kNenhuma, nullptr},
+    {"SUBFUNC", "SUBFUNC.TXT", "2.4. SUB FUNÇÃO", kNenhuma, nullptr},
+    {"PROGRAMA", "PROGRAMA.TXT", "2.5. PROGRAMA", kNenhuma, nullptr},
+    {"PROJATIV", "PROJATIV.TXT", "2.7. PROJETO ATIVIDADE", kNenhuma, nullptr},
+    {"RUBRICA", "RUBRICA.txt", "2.8. RÚBRICA ", kNenhuma, nullptr},
+    {"RECURSO", "RECURSO.txt", "2.9. RECURSO ", kNenhuma, nullptr},
+    {"CREDOR", "CREDOR.TXT", "2.10. CREDOR ", kNenhuma, nullptr},
+    {"CTA_DISP", "CTA_DISP.txt", "3.1. ELENCO DE DISPONIBILIDADES ", kNenhuma, nullptr},
+    {"CTA_OPER", "CTA_OPER.txt", "3.2. OPERAÇÕES ", SoExecutivo, nullptr},
+    {"BREC_ANT", "BREC_ANT.TXT", "4.1. BALANCETE DA RECEITA - PERÍODO ANTERIOR ",
+     SoExecutivo | PrecisaAnterior, nullptr},
+    {"REC_ANT", "REC_ANT.txt", "4.2. RECEITA - PERÍODO ANTERIOR ", SoExecutivo | PrecisaAnterior, nullptr},
+    {"BRUB_ANT", "BRUB_ANT.txt", "4.3. BALANCETE POR RÚBRICA - PERÍODO ANTERIOR ", PrecisaAnterior, nullptr},
+    {"BVER_ANT", "BVER_ANT.txt", "4.4. BALANCETE DE VERIFICAÇÃO - PERÍODO ANTERIOR ", PrecisaAnterior,
+     nullptr},
+    {"TCE_4111", "TCE_4111.txt", "3.1. LIVRO DIÁRIO GERAL(ARQUIVOS COMPLEMENTARES) ", Diario, nullptr},
+    // Written after the journal, with its remittance number.
+    {"CADASTRO", "CADASTRO.txt", "4.1. CADASTRO(ARQUIVOS SUPLEMENTARES) ", ComDiario, nullptr},
+    {"LEIAME", "LEIAME.txt", "4.2. LEIAME(ARQUIVOS SUPLEMENTARES) ", ComDiario, nullptr},
+}};
+
+}  // namespace
+
+std::span<const ItemSiapc> ItensSiapc()
+{
+    return kItens;
+}
+
+std::span<const ItemSiapc> ChecklistSiapc()
+{
+    return std::span<const ItemSiapc>(kItens).first(kItensChecklist);
+}
+
+int IndiceItemSiapc(QStringView nome)
+{
+    for (size_t i = 0; i < kItens.size(); ++i)
+        if (nome.compare(QLatin1StringView(kItens[i].item), Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
