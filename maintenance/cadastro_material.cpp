@@ -1,7 +1,7 @@
 #include "maintenance/cadastro_material.h"
 
 #include "app/erros/apresenta_erro.h"
-#include "app/mensageiro.h"
+#include "base/mensageiro.h"
 #include "db/tdm.h"
 #include "maintenance/edicoes_pendentes.h"
 #include "maintenance/grade_edicao.h"

@@ -1,7 +1,7 @@
 #include "maintenance/janela_relacionamento.h"
 
 #include "app/erros/apresenta_erro.h"
-#include "app/mensageiro.h"
+#include "base/mensageiro.h"
 #include "db/consulta.h"
 #include "db/tdm.h"
 #include "maintenance/edicoes_pendentes.h"

@@ -1,6 +1,6 @@
 #include "maintenance/relaciona_uni_orcam.h"
 
-#include "app/mensageiro.h"
+#include "base/mensageiro.h"
 #include "db/comando.h"
 #include "db/consulta.h"
 #include "db/tdm.h"
