@@ -1,6 +1,7 @@
 #include "app/gui/aplicacao.h"
 #include "app/gui/programa.h"
 #include "cli/linha_comando.h"
+#include "maintenance/instala_manutencao.h"
 #include "siapc/janela/gera_arquivo_txt.h"
 
 #include <QCoreApplication>
@@ -15,5 +16,8 @@ int main(int argc, char** argv)
         return ExecutaLinhaComando(QCoreApplication::arguments());
     }
     AplicacaoRor app(argc, argv);
-    return ExecutaPrograma(app, InstalaJanelaSiapc);
+    return ExecutaPrograma(app, [](TFrmPrincipalRS& principal, Tdm& dm, Mensageiro& mensageiro) {
+        InstalaJanelaSiapc(principal, dm, mensageiro);
+        InstalaJanelasManutencao(principal, dm, mensageiro);
+    });
 }

@@ -14,6 +14,7 @@ struct ConjuntoCache::Registro {
     std::vector<QVariant> valores;
     std::vector<QVariant> originais;
     Situacao situacao = Situacao::Inalterado;
+    QString erro;  // why the last write-back refused the row
 };
 
 struct ConjuntoCache::ColunaTabela {
@@ -138,6 +139,7 @@ void ConjuntoCache::abre()
 
 void ConjuntoCache::fecha()
 {
+    aplicadosSemConfirmar_.clear();
     registros_.clear();
     excluidos_.clear();
     visao_.clear();
@@ -187,6 +189,7 @@ void ConjuntoCache::criaConjunto()
 void ConjuntoCache::esvazia()
 {
     exigeAtivo();
+    aplicadosSemConfirmar_.clear();
     registros_.clear();
     excluidos_.clear();
     buffer_.reset();
@@ -340,6 +343,35 @@ QVariant ConjuntoCache::valorNaLinha(int posicao, int campo) const
     if (posicao < 0 || posicao >= quantidade() || campo < 0 || campo >= quantidadeCampos())
         return {};
     return visao_[static_cast<size_t>(posicao)]->valores[static_cast<size_t>(campo)];
+}
+
+QVariant ConjuntoCache::valorOriginalNaLinha(int posicao, int campo) const
+{
+    if (posicao < 0 || posicao >= quantidade() || campo < 0 || campo >= quantidadeCampos())
+        return {};
+    const Registro* r = visao_[static_cast<size_t>(posicao)];
+    return r->originais.empty() ? QVariant() : r->originais[static_cast<size_t>(campo)];
+}
+
+ConjuntoCache::Pendencia ConjuntoCache::pendenciaNaLinha(int posicao) const
+{
+    if (posicao < 0 || posicao >= quantidade())
+        return Pendencia::Nenhuma;
+    switch (visao_[static_cast<size_t>(posicao)]->situacao) {
+        case Registro::Situacao::Modificado:
+            return Pendencia::Alterada;
+        case Registro::Situacao::Inserido:
+            return Pendencia::Nova;
+        default:
+            return Pendencia::Nenhuma;
+    }
+}
+
+QString ConjuntoCache::erroNaLinha(int posicao) const
+{
+    if (posicao < 0 || posicao >= quantidade())
+        return {};
+    return visao_[static_cast<size_t>(posicao)]->erro;
 }
 
 QVariant ConjuntoCache::valorOriginal(QStringView campo) const
@@ -507,6 +539,9 @@ void ConjuntoCache::exclui()
     if (vazio())
         throw ErroConjunto(QStringLiteral("Cannot perform this operation on an empty dataset"));
     Registro* r = visao_[static_cast<size_t>(atual_)];
+    aplicadosSemConfirmar_.erase(
+        std::remove(aplicadosSemConfirmar_.begin(), aplicadosSemConfirmar_.end(), r),
+        aplicadosSemConfirmar_.end());
     const auto it =
         std::find_if(registros_.begin(), registros_.end(), [&](const auto& p) { return p.get() == r; });
     if (r->situacao != Registro::Situacao::Inserido) {
@@ -592,17 +627,20 @@ int ConjuntoCache::alteracoesPendentes() const
 void ConjuntoCache::cancelaAtualizacoes()
 {
     cancela();
+    aplicadosSemConfirmar_.clear();
     std::vector<std::unique_ptr<Registro>> mantidos;
     for (auto& r : registros_) {
         if (r->situacao == Registro::Situacao::Inserido)
             continue;
         r->valores = r->originais;
         r->situacao = Registro::Situacao::Inalterado;
+        r->erro.clear();
         mantidos.push_back(std::move(r));
     }
     for (auto& r : excluidos_) {
         r->valores = r->originais;
         r->situacao = Registro::Situacao::Inalterado;
+        r->erro.clear();
         mantidos.push_back(std::move(r));
     }
     registros_ = std::move(mantidos);
@@ -720,6 +758,9 @@ int ConjuntoCache::aplicaAtualizacoes(int maxErros)
     exigeAtivo();
     if (estado_ != Estado::Navegando)
         grava();
+    // Rows written by an earlier call whose transaction was never reported
+    // are written again.
+    aplicadosSemConfirmar_.clear();
     if (alteracoesPendentes() == 0)
         return 0;
     if (!conexao_)
@@ -731,18 +772,30 @@ int ConjuntoCache::aplicaAtualizacoes(int maxErros)
     int erros = 0;
     std::vector<Registro*> aplicados;
     bool excedeu = false;
+    auto recusa = [&](Registro& r, const QString& texto) {
+        ++erros;
+        r.erro = texto;
+        if (aoErro_) {
+            // The handler reads the refused row, wherever the cursor is.
+            avaliando_ = &r;
+            try {
+                aoErro_(texto);
+            } catch (...) {
+                avaliando_ = nullptr;
+                throw;
+            }
+            avaliando_ = nullptr;
+        }
+    };
     auto tenta = [&](Registro& r, bool exclusao) {
         try {
             aplicaUm(r, exclusao, colunas, chave);
+            r.erro.clear();
             aplicados.push_back(&r);
         } catch (const ErroBanco& e) {
-            ++erros;
-            if (aoErro_)
-                aoErro_(e.texto());
+            recusa(r, e.texto());
         } catch (const ErroConjunto& e) {
-            ++erros;
-            if (aoErro_)
-                aoErro_(e.texto());
+            recusa(r, e.texto());
         }
         excedeu = maxErros >= 0 && erros > maxErros;
     };
@@ -761,15 +814,29 @@ int ConjuntoCache::aplicaAtualizacoes(int maxErros)
         transacao.desfaz();
         return erros;
     }
-    transacao.confirma();
+    aplicadosSemConfirmar_ = std::move(aplicados);
+    if (transacao.propria()) {
+        transacao.confirma();
+        confirmaAplicados();
+    }
+    return erros;
+}
+
+void ConjuntoCache::confirmaAplicados()
+{
     // What was written becomes the new original state.
-    for (Registro* r : aplicados) {
+    for (Registro* r : aplicadosSemConfirmar_) {
         r->originais = r->valores;
         r->situacao = Registro::Situacao::Inalterado;
     }
+    aplicadosSemConfirmar_.clear();
     excluidos_.erase(
         std::remove_if(excluidos_.begin(), excluidos_.end(),
                        [](const auto& r) { return r->situacao == Registro::Situacao::Inalterado; }),
         excluidos_.end());
-    return erros;
+}
+
+void ConjuntoCache::descartaAplicados()
+{
+    aplicadosSemConfirmar_.clear();
 }

@@ -71,6 +71,7 @@ public:
     QVariant valor(QStringView campo) const;
     QVariant valor(int i) const;
     QVariant valorNaLinha(int posicao, int campo) const;  // any visible row, without moving
+    QVariant valorOriginalNaLinha(int posicao, int campo) const;  // as read; null for a new row
     QVariant valorOriginal(QStringView campo) const;
     void setValor(QStringView campo, const QVariant& v);
     bool nulo(QStringView campo) const;
@@ -97,6 +98,13 @@ public:
     // The filter reads the row it decides on through valor()/texto().
     void setFiltro(std::function<bool(const ConjuntoCache&)> filtro);
 
+    // What a visible row holds that the table does not have yet.
+    enum class Pendencia { Nenhuma, Alterada, Nova };
+    Pendencia pendenciaNaLinha(int posicao) const;
+    // The database's text for a visible row that the last write-back refused;
+    // empty once the row is written or its changes are cancelled.
+    QString erroNaLinha(int posicao) const;
+
     // Writing back.
     void setTabela(const QString& tabela) { tabela_ = tabela; }
     void setCamposChave(const QStringList& campos) { chave_ = campos; }
@@ -105,8 +113,14 @@ public:
     // Writes every pending change. maxErros: -1 no limit, 0 stop at the
     // first error; past the limit nothing is kept. Answers how many rows failed;
     // each failure is reported to the reconcile handler and stays pending.
+    // While the handler runs, valor() and texto() read the refused row.
+    // Inside a transaction the dataset did not start itself, the rows written
+    // stay pending until the caller says how that transaction ended
+    // (confirmaAplicados after a commit, descartaAplicados after a rollback).
     int aplicaAtualizacoes(int maxErros);
     void setAoErroReconciliacao(std::function<void(const QString& erro)> f) { aoErro_ = std::move(f); }
+    void confirmaAplicados();
+    void descartaAplicados();
     void cancelaAtualizacoes();
 
 private:
@@ -143,6 +157,7 @@ private:
     QStringList chave_;
     ModoAtualizacao modo_ = ModoAtualizacao::SoChave;
     std::function<void(const QString&)> aoErro_;
+    std::vector<Registro*> aplicadosSemConfirmar_;  // written in the caller's transaction
 };
 
 // Orders two values of the same kind: null first, text by code point (or

@@ -86,18 +86,30 @@ void Tdm::RestauraTrava(const QString& tipo, const QString& empresa, const QStri
     CdsTravaEntidade.atualiza();
 }
 
-int Tdm::SalvaEdicoes(ConjuntoCache& conjunto)
+int Tdm::SalvaEdicoes(ConjuntoCache& conjunto, AposRecusa apos)
 {
     if (conjunto.estado() == ConjuntoCache::Estado::Editando ||
         conjunto.estado() == ConjuntoCache::Estado::Inserindo)
         conjunto.grava();
     TransacaoGuarda transacao{Conexao};
-    ErrosGravacao = conjunto.aplicaAtualizacoes(-1);
+    try {
+        ErrosGravacao = conjunto.aplicaAtualizacoes(-1);
+        if (ErrosGravacao == 0)
+            transacao.confirma();
+    } catch (...) {
+        // Nothing of this save reached the table (the guard rolls it back):
+        // every edit stays pending.
+        conjunto.descartaAplicados();
+        throw;
+    }
     if (ErrosGravacao == 0) {
-        transacao.confirma();
-    } else {
-        // Rolled back before the reload, which must read what the table holds.
-        transacao.desfaz();
+        conjunto.confirmaAplicados();
+        return 0;
+    }
+    // Rolled back before a reload, which must read what the table holds.
+    transacao.desfaz();
+    conjunto.descartaAplicados();
+    if (apos == AposRecusa::Recarrega) {
         conjunto.cancelaAtualizacoes();
         conjunto.atualiza();
     }

@@ -25,10 +25,16 @@ public:
     void LiberaTrava(const QString& tipo, const QString& empresa);
     void RestauraTrava(const QString& tipo, const QString& empresa, const QString& data);
 
+    // What a save that the database refused leaves in the dataset: the
+    // table's rows again (nothing pending), or every edit still pending with
+    // the refused rows marked (ConjuntoCache::erroNaLinha), to be corrected
+    // and saved again.
+    enum class AposRecusa { Recarrega, MantemEdicoes };
+
     // Saving edits: post, transaction, apply, commit when nothing failed;
-    // otherwise roll back everything and reload the dataset. Answers the
-    // failed-row count, also kept in ErrosGravacao.
-    int SalvaEdicoes(ConjuntoCache& conjunto);
+    // otherwise roll back everything and handle the dataset as apos says.
+    // Answers the failed-row count, also kept in ErrosGravacao.
+    int SalvaEdicoes(ConjuntoCache& conjunto, AposRecusa apos = AposRecusa::Recarrega);
 
     ::Conexao Conexao;
     ::Conexao ConexaoAnt;

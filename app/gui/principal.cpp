@@ -118,23 +118,25 @@ void TFrmPrincipalRS::montaBarraLateral(BarraLateral* barra)
                                  QStringLiteral("Gerar Arquivos  \rpara o LICITACON")),
             &QPushButton::clicked, this, &TFrmPrincipalRS::btnLicitaconClick);
 
-    // Maintenance windows, written later: units of measure and accounting
-    // sequence modal; organs and budget units over the dimmed background.
-    const auto indisponivel = [this, barra](const char* texto, const char* nome, const char* janela) {
+    // Maintenance windows: units of measure and accounting sequence modal;
+    // organs and budget units over the dimmed background.
+    const auto manutencao = [this, barra](const char* texto, const char* nome, const char* janela,
+                                          bool comFundo) {
         connect(barra->adicionaBotao(QString::fromUtf8(texto), QString::fromLatin1(nome)),
-                &QPushButton::clicked, this,
-                [this, janela] { janelaIndisponivel(QString::fromUtf8(janela)); });
+                &QPushButton::clicked, this, [this, nome, janela, comFundo] {
+                    abreManutencao(QString::fromLatin1(nome), QString::fromUtf8(janela), comFundo);
+                });
     };
     barra->adicionaGrupo(QStringLiteral("R E L A C I O N A M E N T O"));
-    indisponivel(" Unid. Medida", "btnUnidMedida", "de unidades de medida");
-    indisponivel(" Orgãos", "btnOrgaos", "de relacionamento de órgãos");
-    indisponivel("Unid. Orçam. p/ Receitas", "btnUnidOrcReceitas", "de unidades orçamentárias por receita");
-    indisponivel("Unid. Orçam. p/ Entidades", "btnUnidOrcEntidades",
-                 "de unidades orçamentárias por entidade");
+    manutencao(" Unid. Medida", "btnUnidMedida", "de unidades de medida", false);
+    manutencao(" Orgãos", "btnOrgaos", "de relacionamento de órgãos", true);
+    manutencao("Unid. Orçam. p/ Receitas", "btnUnidOrcReceitas", "de unidades orçamentárias por receita", true);
+    manutencao("Unid. Orçam. p/ Entidades", "btnUnidOrcEntidades", "de unidades orçamentárias por entidade",
+               true);
     barra->adicionaGrupo(QStringLiteral("C O N F I G U R A Ç Ã O"));
-    indisponivel("Sequência Contábil", "btnSequenciaContabil", "de sequência contábil");
+    manutencao("Sequência Contábil", "btnSequenciaContabil", "de sequência contábil", false);
     barra->adicionaGrupo(QStringLiteral("C A D A S T R O"));
-    indisponivel("Arq. Suplementares", "btnArqSuplementares", "de arquivos suplementares");
+    manutencao("Arq. Suplementares", "btnArqSuplementares", "de arquivos suplementares", false);
 }
 
 void TFrmPrincipalRS::montaBarraStatus()
@@ -258,6 +260,16 @@ void TFrmPrincipalRS::btnLicitaconClick()
 {
     AbreFilha(janelaEmConstrucao(QStringLiteral("janelaLicitacon"),
                                  QStringLiteral("Gerar Arquivos - LICITACON"), QStringLiteral("LICITACON")));
+}
+
+void TFrmPrincipalRS::abreManutencao(const QString& botao, const QString& janela, bool comFundo)
+{
+    const auto fabrica = fabricasModais_.constFind(botao);
+    if (fabrica == fabricasModais_.constEnd()) {
+        janelaIndisponivel(janela);
+        return;
+    }
+    AbreModal((*fabrica)(), comFundo);
 }
 
 void TFrmPrincipalRS::janelaIndisponivel(const QString& janela)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -31,6 +32,10 @@ public:
     // frame does not know: the program hands over how to make each one.
     using FabricaJanela = std::function<QWidget*()>;
     void defineJanelaSiapc(FabricaJanela fabrica) { fabricaSiapc_ = std::move(fabrica); }
+    // So are the maintenance windows, by the object name of the button that
+    // opens them; a button without one says its window is not available yet.
+    using FabricaDialogo = std::function<std::unique_ptr<QDialog>()>;
+    void defineJanelaModal(const QString& botao, FabricaDialogo fabrica) { fabricasModais_[botao] = std::move(fabrica); }
 
     // Shows janela modally (over the dimmed background when comFundo) and
     // destroys it when it returns; answers its result.
@@ -58,6 +63,7 @@ private:
     void btnSiapcClick();
     void btnLicitaconClick();
     void janelaIndisponivel(const QString& janela);
+    void abreManutencao(const QString& botao, const QString& janela, bool comFundo);
 
     Tdm& dm_;
     Mensageiro& mensageiro_;
@@ -66,4 +72,5 @@ private:
     QLabel* painelMunicipio_ = nullptr;
     bool mostrada_ = false;
     FabricaJanela fabricaSiapc_;
+    QHash<QString, FabricaDialogo> fabricasModais_;
 };

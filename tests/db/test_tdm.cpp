@@ -109,4 +109,44 @@ TEST_F(TdmTest, SaveWithOneRefusedRowStoresNeither)
     EXPECT_EQ(q.campo("NOME").asString(), QStringLiteral("PREFEITURA MUNICIPAL"));
 }
 
+TEST_F(TdmTest, ARefusedSaveCanKeepEveryEditPendingWithTheRefusedRowMarked)
+{
+    ConjuntoCache cds(&dm.Conexao, "cdsEntidade");
+    QStringList recusadas;
+    cds.setAoErroReconciliacao([&](const QString&) { recusadas << cds.texto(u"EMPRESA"); });
+    cds.abre("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA");
+    cds.setCamposChave({"EMPRESA"});
+    cds.vaiPara(0);
+    cds.edita();
+    cds.setValor(u"NOME", "PREFEITURA MUNICIPAL");
+    cds.vaiPara(1);
+    cds.edita();
+    cds.setValor(u"NOME", "RECUSADO");
+    cds.vaiPara(0);  // the cursor is elsewhere when the refusal is reported
+
+    EXPECT_EQ(dm.SalvaEdicoes(cds, Tdm::AposRecusa::MantemEdicoes), 1);
+    EXPECT_EQ(recusadas, QStringList{"2"});
+    EXPECT_FALSE(dm.Conexao.emTransacao());
+    Consulta q(dm.Conexao);
+    q.abre("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1");
+    EXPECT_EQ(q.campo("NOME").asString(), QStringLiteral("PREFEITURA"));
+    // Both edits are still there, the written one included; only the refused row is marked.
+    EXPECT_EQ(cds.alteracoesPendentes(), 2);
+    EXPECT_EQ(cds.valorNaLinha(0, 1).toString(), QStringLiteral("PREFEITURA MUNICIPAL"));
+    EXPECT_EQ(cds.valorNaLinha(1, 1).toString(), QStringLiteral("RECUSADO"));
+    EXPECT_TRUE(cds.erroNaLinha(0).isEmpty());
+    EXPECT_TRUE(cds.erroNaLinha(1).contains("CK_NOME")) << cds.erroNaLinha(1).toStdString();
+
+    cds.vaiPara(1);
+    cds.edita();
+    cds.setValor(u"NOME", "CAMARA MUNICIPAL");
+    EXPECT_EQ(dm.SalvaEdicoes(cds, Tdm::AposRecusa::MantemEdicoes), 0);
+    EXPECT_EQ(cds.alteracoesPendentes(), 0);
+    EXPECT_TRUE(cds.erroNaLinha(1).isEmpty());
+    q.abre("SELECT NOME FROM TABEMPRESA ORDER BY EMPRESA");
+    EXPECT_EQ(q.campo("NOME").asString(), QStringLiteral("PREFEITURA MUNICIPAL"));
+    q.proximo();
+    EXPECT_EQ(q.campo("NOME").asString(), QStringLiteral("CAMARA MUNICIPAL"));
+}
+
 }  // namespace
