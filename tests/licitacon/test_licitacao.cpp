@@ -1,5 +1,6 @@
 // The procurement files: LICITACAO, LICITANTE, DOTACAO_LIC.
 
+#include "licitacon/files/fundamentacao.h"
 #include "tests/licitacon/licitacon_teste.h"
 
 #include <algorithm>
@@ -7,6 +8,30 @@
 namespace {
 
 using Estado = ObservadorGeracao::Estado;
+
+TEST(Fundamentacao, StoredTextsCompareExactly)
+{
+    const std::pair<QString, const char*> casos[] = {
+        {"A24XXII(Art. 24, inc. XXII, da Lei n\u00BA 8.666/93)", "A24XXII"},
+        {"A28II(Art. 28, \u00A7 3\u00BA, inc. II, da Lei n\u00B0 13.303/2016)", "A28II"},
+        {"A29IX(Art. 29, inc. IX, da Lei n\u00B0 13.303/2016)", "A29IX"},
+        {"A29XV(Art. 29, inc.XV, da Lei n\u00B0 13.303/2016)", "A29XV"},
+        {"A30(Art. 30 da Lei n\u00BA 13.019/14)", "A30"},
+        {"LF13019(Lei Federal n\u00B0 13.019/14)", "LF13019"},
+        {"A25CAPT(Art. 25, \"caput\", da Lei n\u00BA 8.666/93)", "A25CAPT"},
+        {"A25III(Art. 25, \"inc. III\", da Lei n\u00BA 8.666/93)", "A25III"},
+        {"A30IIG(Art. 30, inc. II, al\u00EDnea \"g\" da Lei n\u00B0 13.303/2016)", "A30IIG"},
+        {"A31(Art.31 da Lei n\u00BA 13.019/14)", "A31"},
+        {"Chamada Publica - Lei Federal 11.947/2009", "OUTC"},
+        // The other ordinal sign, a blank more, an unknown code: no code.
+        {"A24I(Art. 24, inc. I, da Lei n\u00B0 8.666/93)", ""},
+        {"A29XV(Art. 29, inc. XV, da Lei n\u00B0 13.303/2016)", ""},
+        {"A24III(Art. 24, inc. III, da Lei n\u00BA 8.666/93)", ""},
+        {"", ""},
+    };
+    for (const auto& [texto, codigo] : casos)
+        EXPECT_EQ(CodigoFundamentacao(texto), QString::fromLatin1(codigo)) << texto.toStdString();
+}
 
 class Licitacoes : public LicitaconTeste {
 protected:
