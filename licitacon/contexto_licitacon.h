@@ -11,10 +11,10 @@ struct ContextoLicitacon {
     QString CaminhoTXT;  // output folder, ending with the separator
     QString zeros = QStringLiteral("000000");
     QDate DtIniLC, DtFimLC;
-    QString sDtIniLC, sDtFimLC;  // dd.mm.yyyy, the form of SQL date literals
-    QString CabecalhoLC;         // the header line less its count
+    QString sDtIniLC, sDtFimLC;                     // dd.mm.yyyy, the form of SQL date literals
+    QString CabecalhoLC;                            // the header line less its count
     QString AnoInicialLC = QStringLiteral("1899");  // first procurement year reported (LICANO)
-    QString Layout;              // "1.3" or "1.4"
+    QString Layout;                                 // "1.3" or "1.4"
 
     bool porGrupo = false;
     qint64 codigo = 0;       // the entity, or the group, chosen

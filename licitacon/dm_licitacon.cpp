@@ -104,8 +104,9 @@ bool TdmLicitacon::identificaEntidade(const EntradaLicitacon& e, ObservadorGerac
         if (empresas.isEmpty()) {
             // Going on would keep the previous run's filter (or none, and so
             // every entity), and the marking would mark other entities' rows.
-            obs.entradaRecusada(CampoEnt::Grupo,
-                                QStringLiteral("Nenhuma Empresa foi Encontrada Nesse Grupo(\"Consolidado\") !"));
+            obs.entradaRecusada(
+                CampoEnt::Grupo,
+                QStringLiteral("Nenhuma Empresa foi Encontrada Nesse Grupo(\"Consolidado\") !"));
             return false;
         }
         filtro = QStringLiteral(" AND ") + FiltroGrupo(QStringLiteral("TABEMPRESA."), empresas);
@@ -148,8 +149,8 @@ bool TdmLicitacon::prepara(const EntradaLicitacon& e, ObservadorGeracao& obs)
         return false;
     }
     if (dm.AnoExercicio.size() != 4) {
-        obs.entradaRecusada(CampoEnt::Nenhum,
-                            QStringLiteral("O Exercício (") + dm.AnoExercicio + QStringLiteral(") não é Válido!"));
+        obs.entradaRecusada(CampoEnt::Nenhum, QStringLiteral("O Exercício (") + dm.AnoExercicio +
+                                                  QStringLiteral(") não é Válido!"));
         return false;
     }
     if (e.porGrupo && e.grupo.trimmed().isEmpty()) {
@@ -200,13 +201,14 @@ void TdmLicitacon::MARCA_ENVIADOS(ObservadorGeracao& obs)
     try {
         TransacaoLocal t(dm.Conexao);
         Comando cmd(dm.Conexao);
-        cmd.executa(QStringLiteral("update CADLICITACAO a set a.CADLIC = 'S', a.ENVIOU_TCE = 'S', "
-                                   "a.DTENVIO_TCE = + '%1' where a.DTENVIO_TCE is null and exists (select "
-                                   "x.NUMLIC from TCERS_EVENTO x where x.TIPO = 'L' and X.NUMLIC = a.NLICITACAO "
-                                   "and x.TIPO_EVENTO in ('ANO','ENC','EFI','EFH','EFC','REO') and "
-                                   "x.DT_EVENTO <= '%1')")
-                        .arg(c.sDtFimLC) +
-                    filtro);
+        cmd.executa(
+            QStringLiteral("update CADLICITACAO a set a.CADLIC = 'S', a.ENVIOU_TCE = 'S', "
+                           "a.DTENVIO_TCE = + '%1' where a.DTENVIO_TCE is null and exists (select "
+                           "x.NUMLIC from TCERS_EVENTO x where x.TIPO = 'L' and X.NUMLIC = a.NLICITACAO "
+                           "and x.TIPO_EVENTO in ('ANO','ENC','EFI','EFH','EFC','REO') and "
+                           "x.DT_EVENTO <= '%1')")
+                .arg(c.sDtFimLC) +
+            filtro);
         cmd.executa(QStringLiteral("update CONTRATOS a set a.ENVIOU_TCE = 'S', a.DTENVIO_TCE = + '%1' where "
                                    "a.DTENVIO_TCE is null and exists (select x.CONTRATO from TCERS_EVENTO x "
                                    "where x.TIPO = 'C' and X.CONTRATO = a.CODIGO and x.TIPO_EVENTO in "
@@ -265,8 +267,9 @@ void TdmLicitacon::GERA_LICITACON(const EntradaLicitacon& e, ObservadorGeracao& 
         Resultado r;
         if (!log_.vazio()) {
             r = Resultado::ComErro;
-            obs.mensagem(Mensageiro::Icone::Aviso, QStringLiteral("Resultado..."),
-                         QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"));
+            obs.mensagem(
+                Mensageiro::Icone::Aviso, QStringLiteral("Resultado..."),
+                QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"));
         } else if (quadro.algumExportado()) {
             r = Resultado::Sucesso;
             obs.mensagem(Mensageiro::Icone::Informacao, QStringLiteral("Resultado..."),

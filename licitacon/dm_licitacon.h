@@ -17,11 +17,11 @@ class EscritaLC;
 
 // What the generation window (or the command line) hands to a run.
 struct EntradaLicitacon {
-    QString dataFim;           // dd/mm/yyyy
-    bool porGrupo = false;     // "GRUPO DE ENTIDADE" instead of "ENTIDADE"
-    QString entidade;          // entity code as typed
-    QString grupo;             // group code as typed
-    QString caminho;           // output folder as typed
+    QString dataFim;        // dd/mm/yyyy
+    bool porGrupo = false;  // "GRUPO DE ENTIDADE" instead of "ENTIDADE"
+    QString entidade;       // entity code as typed
+    QString grupo;          // group code as typed
+    QString caminho;        // output folder as typed
     // By position in ItensLicitacon(); all by default.
     std::array<bool, kItensLicitacon> marcados = todos();
     // A delivery (every file) ends by marking what the court now has as

@@ -71,8 +71,8 @@ class EscritaLC {
 public:
     using FazLinha = std::function<void(const Consulta& row, LinhaLC& linha)>;
 
-    EscritaLC(const ItemLicitacon& item, const ContextoLicitacon& contexto, QuadroGeracao& quadro, LogErros& log,
-              Conexao& conexao);
+    EscritaLC(const ItemLicitacon& item, const ContextoLicitacon& contexto, QuadroGeracao& quadro,
+              LogErros& log, Conexao& conexao);
 
     // One line per row of the statement.
     void escreve(const QString& sql, const FazLinha& linha);
@@ -82,7 +82,8 @@ public:
     // A record with bad data: one row of the error log under this file's
     // label (the first for the key), the file ends as "written with errors"
     // and the run "Com Erro". The record is written all the same.
-    void RegistraErroLC(const QString& codigo, const QString& chave, const QString& erro, const QString& solucao);
+    void RegistraErroLC(const QString& codigo, const QString& chave, const QString& erro,
+                        const QString& solucao);
 
     Conexao& conexao() { return conexao_; }
     Mensageiro& mensageiro() { return quadro_.observador(); }

@@ -12,9 +12,9 @@ using EscritorLC = void(const ContextoLicitacon& contexto, EscritaLC& escrita);
 // One file item of the LICITACON run. The item name is also the file's label
 // in the error log (the file name without ".txt").
 struct ItemLicitacon {
-    const char* item;     // name on the command line and label in the error log
-    const char* arquivo;  // file name, exact letter case
-    const char* legenda;  // status caption
+    const char* item;         // name on the command line and label in the error log
+    const char* arquivo;      // file name, exact letter case
+    const char* legenda;      // status caption
     bool contaComoExportado;  // a file with rows makes the run "exported"
     EscritorLC* escritor;     // nullptr: not written yet, skipped without a status row
 };

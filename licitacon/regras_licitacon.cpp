@@ -12,7 +12,8 @@ constexpr std::array<const char*, 20> kModalidades{"CHP", "CNC", "CNS", "CNV", "
 
 // The judgment-type code of the first phrase of the list found in the text
 // (phrase, code pairs), or padrao.
-QString primeiroEncontrado(const QString& texto, std::initializer_list<std::pair<const char*, const char*>> lista,
+QString primeiroEncontrado(const QString& texto,
+                           std::initializer_list<std::pair<const char*, const char*>> lista,
                            const char* padrao)
 {
     for (const auto& [frase, codigo] : lista)
@@ -34,7 +35,8 @@ QString ModalidadeSql(const QString& coluna)
 QString NivelJulgamentoSql(const QString& a)
 {
     return QStringLiteral(
-               "case when (%1.DISCR7 like '%GLOBAL%') and (COALESCE((SELECT FIRST 1 I.NUMLIC FROM CADPROLIC I "
+               "case when (%1.DISCR7 like '%GLOBAL%') and (COALESCE((SELECT FIRST 1 I.NUMLIC FROM CADPROLIC "
+               "I "
                "WHERE I.NUMLIC = %1.NUMLIC AND (I.LOTELIC IS NULL)), '') = '') then 'L' "
                "when (%1.DISCR7 like '%GLOBAL%') then 'G' else 'I' end")
         .arg(a);
@@ -43,7 +45,8 @@ QString NivelJulgamentoSql(const QString& a)
 QString CaracteristicaObjetoSql(const QString& a)
 {
     return QStringLiteral(
-               "case when (%1.DISCR7 like '%GLOBAL%') and (COALESCE((SELECT FIRST 1 I.NUMLIC FROM CADPROLIC I "
+               "case when (%1.DISCR7 like '%GLOBAL%') and (COALESCE((SELECT FIRST 1 I.NUMLIC FROM CADPROLIC "
+               "I "
                "WHERE I.NUMLIC = %1.NUMLIC AND (I.LOTELIC IS NULL)), '') = '') then 'LT' "
                "when (%1.DISCR7 like '%GLOBAL%') then 'LU' else 'LT' end")
         .arg(a);
@@ -61,20 +64,22 @@ QString TipoDocumentoSql(const QString& y)
 QString SelecaoLicitacao(const ContextoLicitacon& c, const QString& a, const QString& z,
                          const QString& colunaData)
 {
-    return QStringLiteral(" and (%1.%3 <= '%4') and extract(year from %1.DATAE) >= '%5'"
-                          " and exists (select x.NUMLIC from TCERS_EVENTO x where x.TIPO = 'L' and x.NUMLIC = "
-                          "%2.NLICITACAO and (x.TIPO_DOCUMENTO is not null and x.TIPO_DOCUMENTO <> ''))"
-                          " and (%2.ENVIOU_TCE is null or %2.ENVIOU_TCE <> 'S')")
+    return QStringLiteral(
+               " and (%1.%3 <= '%4') and extract(year from %1.DATAE) >= '%5'"
+               " and exists (select x.NUMLIC from TCERS_EVENTO x where x.TIPO = 'L' and x.NUMLIC = "
+               "%2.NLICITACAO and (x.TIPO_DOCUMENTO is not null and x.TIPO_DOCUMENTO <> ''))"
+               " and (%2.ENVIOU_TCE is null or %2.ENVIOU_TCE <> 'S')")
                .arg(a, z, colunaData, c.sDtFimLC, c.AnoInicialLC) +
            c.FiltroPara(a);
 }
 
 QString SelecaoContrato(const ContextoLicitacon& c, const QString& a)
 {
-    return QStringLiteral(" and (%1.VIGENI <= '%2')"
-                          " and exists (select x.CONTRATO from TCERS_EVENTO x where x.TIPO = 'C' and x.CONTRATO = "
-                          "%1.CODIGO and (x.TIPO_DOCUMENTO is not null and x.TIPO_DOCUMENTO <> ''))"
-                          " and (%1.ENVIOU_TCE is null or %1.ENVIOU_TCE <> 'S')")
+    return QStringLiteral(
+               " and (%1.VIGENI <= '%2')"
+               " and exists (select x.CONTRATO from TCERS_EVENTO x where x.TIPO = 'C' and x.CONTRATO = "
+               "%1.CODIGO and (x.TIPO_DOCUMENTO is not null and x.TIPO_DOCUMENTO <> ''))"
+               " and (%1.ENVIOU_TCE is null or %1.ENVIOU_TCE <> 'S')")
         .arg(a, c.sDtFimLC);
 }
 
@@ -99,8 +104,9 @@ QString TIPO_JULGAMENTO(const QString& m, const QString& obra, const QString& j)
     if (is({"CNS"}))
         return ehObra ? QStringLiteral("MTC.OSE") : QStringLiteral("MTC.OUS");
     if (is({"CHP"}))
-        return primeiroEncontrado(j, {{"melhor tecnica", "MTC"}, {"menor preco", "MPR"}, {"tecnica e preco", "TPR"}},
-                                  "MPR") +
+        return primeiroEncontrado(
+                   j, {{"melhor tecnica", "MTC"}, {"menor preco", "MPR"}, {"tecnica e preco", "TPR"}},
+                   "MPR") +
                QStringLiteral(".CSE");
     if (is({"CNC"}))
         return primeiroEncontrado(j,
@@ -111,8 +117,9 @@ QString TIPO_JULGAMENTO(const QString& m, const QString& obra, const QString& j)
                                   "MPR") +
                objeto;
     if (is({"CNV", "RIN", "TMP"}))
-        return primeiroEncontrado(j, {{"melhor tecnica", "MTC"}, {"menor preco", "MPR"}, {"tecnica e preco", "TPR"}},
-                                  "MPR") +
+        return primeiroEncontrado(
+                   j, {{"melhor tecnica", "MTC"}, {"menor preco", "MPR"}, {"tecnica e preco", "TPR"}},
+                   "MPR") +
                objeto;
     if (is({"PRE", "PRP"}))
         return primeiroEncontrado(j, {{"maior desconto", "MDE"}, {"menor preco", "MPR"}}, "MPR") + objeto;

@@ -31,4 +31,5 @@ bool UmDe(const QString& mod, std::initializer_list<const char*> codigos);
 // decimal, leading zeros dropped. A text that is no integer cannot be, and
 // must not end the run: the record is logged under chave with codigo and
 // oque ("Número da Licitação") and the text is written as it stands.
-QString Inteiro(EscritaLC& e, const QString& texto, const QString& chave, const char* codigo, const char* oque);
+QString Inteiro(EscritaLC& e, const QString& texto, const QString& chave, const char* codigo,
+                const char* oque);

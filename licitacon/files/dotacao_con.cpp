@@ -11,11 +11,13 @@ namespace {
 QString sql(const ContextoLicitacon& c)
 {
     BlocoContrato b;
-    b.colunas = QStringLiteral("c.PROJATIV as CD_PROJETO_ATIVIDADE, SUBSTRING(c.VINGRUPO FROM 3 FOR 1)||c.VINCODIGO "
-                               "as CD_RECURSO_ORCAMENTARIO, c.CATEGORIA||c.GRUPO||c.MODALIDADE||c.ELEMENTO as "
-                               "CD_NATUREZA_DESPESA");
-    b.juncoes = QStringLiteral("left join CONTRATOS_DOTACAO b on b.CONTRATO = a.CODIGO "
-                               "left join DESDIS c on c.FICHA = b.FICHA");
+    b.colunas = QStringLiteral(
+        "c.PROJATIV as CD_PROJETO_ATIVIDADE, SUBSTRING(c.VINGRUPO FROM 3 FOR 1)||c.VINCODIGO "
+        "as CD_RECURSO_ORCAMENTARIO, c.CATEGORIA||c.GRUPO||c.MODALIDADE||c.ELEMENTO as "
+        "CD_NATUREZA_DESPESA");
+    b.juncoes = QStringLiteral(
+        "left join CONTRATOS_DOTACAO b on b.CONTRATO = a.CODIGO "
+        "left join DESDIS c on c.FICHA = b.FICHA");
     b.condicao = QStringLiteral(" and a.TIPO_CONTRATO = 'P'");
     b.aliasEntidade = QStringLiteral("a");
     b.processoSemLicitacao = QStringLiteral("a.PROCLIC");
@@ -29,20 +31,23 @@ void DOTACAO_CON(const ContextoLicitacon& c, EscritaLC& e)
 {
     e.escreve(sql(c), [&](const Consulta& r, LinhaLC& l) {
         const QString chave = ChaveContrato(r);
-        const QString solucao =
-            QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > 04.11.CADASTRO DE CONTRATOS > ABA: DOTAÇÕES.");
+        const QString solucao = QStringLiteral(
+            "INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > 04.11.CADASTRO DE CONTRATOS > ABA: DOTAÇÕES.");
         if (Aparado(r, "CD_PROJETO_ATIVIDADE").isEmpty())
-            e.RegistraErroLC("DTC07", chave,
-                             "Código do Projeto/Atividade não informado ou Contrato não possui ficha relacionada.",
-                             solucao);
+            e.RegistraErroLC(
+                "DTC07", chave,
+                "Código do Projeto/Atividade não informado ou Contrato não possui ficha relacionada.",
+                solucao);
         if (Aparado(r, "CD_RECURSO_ORCAMENTARIO").isEmpty())
-            e.RegistraErroLC("DTC08", chave,
-                             "Código do Recurso Orçamentário não informado ou Contrato não possui ficha relacionada.",
-                             solucao);
+            e.RegistraErroLC(
+                "DTC08", chave,
+                "Código do Recurso Orçamentário não informado ou Contrato não possui ficha relacionada.",
+                solucao);
         if (Aparado(r, "CD_NATUREZA_DESPESA").isEmpty())
-            e.RegistraErroLC("DTC09", chave,
-                             "Código da natureza da despesa não informado ou Contrato não possui ficha relacionada.",
-                             solucao);
+            e.RegistraErroLC(
+                "DTC09", chave,
+                "Código da natureza da despesa não informado ou Contrato não possui ficha relacionada.",
+                solucao);
 
         l << Inteiro(e, Texto(r, "NR_LICITACAO"), chave, "CTR01", "Número da Licitação")
           << Texto(r, "ANO_LICITACAO") << Texto(r, "CD_TIPO_MODALIDADE") << Aparado(r, "NR_CONTRATO")

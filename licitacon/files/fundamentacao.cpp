@@ -14,19 +14,22 @@ QHash<QString, QString> montaTabela()
     const QString nGrau = QStringLiteral("n\u00B0");
     QStringList textos;
     for (const char* r : {"I", "II", "IV", "V", "VII", "VIII", "X", "XI", "XII", "XIII", "XVI", "XX", "XXII"})
-        textos << QStringLiteral("A24%1(Art. 24, inc. %1, da Lei %2 8.666/93)").arg(QLatin1StringView(r), nOrd);
+        textos
+            << QStringLiteral("A24%1(Art. 24, inc. %1, da Lei %2 8.666/93)").arg(QLatin1StringView(r), nOrd);
     for (const char* r : {"I", "II"})
         textos << QStringLiteral("A28%1(Art. 28, \u00A7 3\u00BA, inc. %1, da Lei %2 13.303/2016)")
                       .arg(QLatin1StringView(r), nGrau);
-    for (const char* r : {"I", "II", "III", "IV", "IX", "V", "VI", "VII", "VIII", "X", "XI", "XII", "XIII", "XIV",
-                          "XVI", "XVII", "XVIII"})
-        textos << QStringLiteral("A29%1(Art. 29, inc. %1, da Lei %2 13.303/2016)").arg(QLatin1StringView(r), nGrau);
+    for (const char* r : {"I", "II", "III", "IV", "IX", "V", "VI", "VII", "VIII", "X", "XI", "XII", "XIII",
+                          "XIV", "XVI", "XVII", "XVIII"})
+        textos << QStringLiteral("A29%1(Art. 29, inc. %1, da Lei %2 13.303/2016)")
+                      .arg(QLatin1StringView(r), nGrau);
     textos << QStringLiteral("A29XV(Art. 29, inc.XV, da Lei %1 13.303/2016)").arg(nGrau);
     textos << QStringLiteral("A30(Art. 30 da Lei %1 13.019/14)").arg(nOrd);
     textos << QStringLiteral("LF13019(Lei Federal %1 13.019/14)").arg(nGrau);
     textos << QStringLiteral("A25CAPT(Art. 25, \"caput\", da Lei %1 8.666/93)").arg(nOrd);
     for (const char* r : {"I", "II", "III"})
-        textos << QStringLiteral("A25%1(Art. 25, \"inc. %1\", da Lei %2 8.666/93)").arg(QLatin1StringView(r), nOrd);
+        textos << QStringLiteral("A25%1(Art. 25, \"inc. %1\", da Lei %2 8.666/93)")
+                      .arg(QLatin1StringView(r), nOrd);
     textos << QStringLiteral("A30I(Art. 30, inc. I da Lei %1 13.303/2016)").arg(nGrau);
     for (char letra = 'a'; letra <= 'g'; ++letra)
         textos << QStringLiteral("A30II%1(Art. 30, inc. II, al\u00EDnea \"%2\" da Lei %3 13.303/2016)")

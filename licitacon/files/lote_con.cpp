@@ -12,8 +12,9 @@ QString sql(const ContextoLicitacon& c)
 {
     BlocoContrato b;
     // Judged by item, each item is its own lot.
-    b.colunas = QStringLiteral("case when (z.DISCR7 NOT LIKE '%GLOBAL%') then cast(c.ITEM as varchar(10)) else "
-                               "c.LOTELIC end as NR_LOTE, sum(c.VLTOTAL) as VL_LOTE");
+    b.colunas = QStringLiteral(
+        "case when (z.DISCR7 NOT LIKE '%GLOBAL%') then cast(c.ITEM as varchar(10)) else "
+        "c.LOTELIC end as NR_LOTE, sum(c.VLTOTAL) as VL_LOTE");
     b.juncoes = QStringLiteral("left join CONTRATOSITEMLICIT c on c.CONTRATO = a.CODIGO");
     b.condicao = QStringLiteral(" and c.LOTELIC is not null and extract(year from a.VIGENI) > 2015");
     b.aliasEntidade = QStringLiteral("z");
@@ -29,7 +30,8 @@ void LOTE_CON(const ContextoLicitacon& c, EscritaLC& e)
         const QString chave = ChaveContrato(r);
         l << Inteiro(e, Texto(r, "NR_LICITACAO"), chave, "CTR01", "Número da Licitação")
           << Texto(r, "ANO_LICITACAO") << Texto(r, "CD_TIPO_MODALIDADE") << Aparado(r, "NR_CONTRATO")
-          << Aparado(r, "ANO_CONTRATO") << "C" << Inteiro(e, Texto(r, "NR_LOTE"), chave, "CTR02", "Número do Lote");
+          << Aparado(r, "ANO_CONTRATO") << "C"
+          << Inteiro(e, Texto(r, "NR_LOTE"), chave, "CTR02", "Número do Lote");
         l.ultimo(Valor(r, "VL_LOTE"));
     });
 }

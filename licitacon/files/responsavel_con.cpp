@@ -12,7 +12,8 @@ QString sql(const ContextoLicitacon& c)
 {
     const QString colunas = QStringLiteral(
         "a.VIGENI as DT_INICIO_RESP, %1 as DT_FINAL_RESP, case when b.CODTIP = '01' then 'J' when b.CODTIP = "
-        "'02' then 'F' else 'P' end as TP_DOCUMENTO_RESPONSAVEL, b.AUDESP_NUMERO as NR_DOCUMENTO_RESPONSAVEL, "
+        "'02' then 'F' else 'P' end as TP_DOCUMENTO_RESPONSAVEL, b.AUDESP_NUMERO as "
+        "NR_DOCUMENTO_RESPONSAVEL, "
         "b.CODIF, b.NOME");
     BlocoContrato b;
     b.juncoes = QStringLiteral("inner join DESFOR b on b.AUDESP_NUMERO = a.RESPON_DOC");
@@ -34,18 +35,21 @@ void RESPONSAVEL_CON(const ContextoLicitacon& c, EscritaLC& e)
     e.escreve(sql(c), [&](const Consulta& r, LinhaLC& l) {
         const QString pessoa = "FORNECEDOR: " + Texto(r, "CODIF") + ", NOME: " + Texto(r, "NOME");
         const QString solucaoPessoa = QStringLiteral(
-            "INFORME NO MODULO COMPRAS MENU 05.CADASTROS > 05.02.FORNECEDORES > 05.02.01.CADASTRO DE FORNECEDORES.");
+            "INFORME NO MODULO COMPRAS MENU 05.CADASTROS > 05.02.FORNECEDORES > 05.02.01.CADASTRO DE "
+            "FORNECEDORES.");
         if (Aparado(r, "TP_DOCUMENTO_RESPONSAVEL").isEmpty())
-            e.RegistraErroLC("RCO07", pessoa,
-                             "Tipo de Documento do Responsável do Contrato não Informado. [Valores Válidos: F(CPF).",
-                             solucaoPessoa);
+            e.RegistraErroLC(
+                "RCO07", pessoa,
+                "Tipo de Documento do Responsável do Contrato não Informado. [Valores Válidos: F(CPF).",
+                solucaoPessoa);
         if (Aparado(r, "NR_DOCUMENTO_RESPONSAVEL").isEmpty())
             e.RegistraErroLC("RCO08", pessoa, "Número de Documento do Responsável do Contrato não Informado.",
                              solucaoPessoa);
         if (Aparado(r, "DT_INICIO_RESP").isEmpty())
-            e.RegistraErroLC("RCO10", ChaveContrato(r), "Data de Inicio da Responsabilidade não Informada.",
-                             "INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > 04.11.CADASTRO DE CONTRATOS, INFORME O "
-                             "CAMPO: VIGÊNCIA DE");
+            e.RegistraErroLC(
+                "RCO10", ChaveContrato(r), "Data de Inicio da Responsabilidade não Informada.",
+                "INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > 04.11.CADASTRO DE CONTRATOS, INFORME O "
+                "CAMPO: VIGÊNCIA DE");
 
         l << Inteiro(e, Texto(r, "NR_LICITACAO"), ChaveContrato(r), "CTR01", "Número da Licitação")
           << Texto(r, "ANO_LICITACAO") << Texto(r, "CD_TIPO_MODALIDADE") << Aparado(r, "NR_CONTRATO")

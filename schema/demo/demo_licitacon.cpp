@@ -21,8 +21,8 @@ public:
     void gera()
     {
         const int ano = m_.ex.ano;
-        const char* const julgamentos[] = {"MENOR PRECO", "MAIOR DESCONTO", "TECNICA E PRECO", "MELHOR TECNICA",
-                                           "MENOR PRECO GLOBAL"};
+        const char* const julgamentos[] = {"MENOR PRECO", "MAIOR DESCONTO", "TECNICA E PRECO",
+                                           "MELHOR TECNICA", "MENOR PRECO GLOBAL"};
         for (int especie = 1; especie <= 20; ++especie) {
             const QDate abertura(ano, 1 + especie % 11, 5 + especie);
             const bool fechada = especie % 4 == 0;
@@ -44,13 +44,15 @@ public:
         // Sent in an earlier remittance: left out until released.
         const int enviada = licitacao(1, 8, QDate(ano, 2, 1), QStringLiteral("MENOR PRECO"),
                                       QStringLiteral("MERENDA ESCOLAR"), {}, "ENC", QDate(ano - 1, 12, 31));
-        contrato(1, enviada, QStringLiteral("PRESTAÇÃO DE SERVIÇOS DE LIMPEZA | CONSERVAÇÃO\r\nDE PRÉDIOS PÚBLICOS"),
+        contrato(1, enviada,
+                 QStringLiteral("PRESTAÇÃO DE SERVIÇOS DE LIMPEZA | CONSERVAÇÃO\r\nDE PRÉDIOS PÚBLICOS"),
                  true, 1);
 
         // The pension fund's faulty rows.
         const int semNumero = licitacao(3, 4, QDate(ano, 3, 1), QStringLiteral("MENOR PRECO"),
                                         QStringLiteral("LICITAÇÃO SEM NÚMERO"), {}, nullptr);
-        g_.linha("CADLIC", {"NUMLIC", "EMPRESA", "NUMPRO", "ANO", "PROCLIC", "ESPECIETCE", "DATAE", "DTREAL", "DISCR"},
+        g_.linha("CADLIC",
+                 {"NUMLIC", "EMPRESA", "NUMPRO", "ANO", "PROCLIC", "ESPECIETCE", "DATAE", "DTREAL", "DISCR"},
                  {numlic_ + 1, 3, 77, Nulo(), QStringLiteral("%1/%2").arg(numlic_ + 1).arg(ano % 100), 4,
                   QDate(ano, 3, 2), QDate(ano, 3, 12), QStringLiteral("LICITAÇÃO SEM ANO")});
         g_.linha("CADLICITACAO", {"NLICITACAO", "NUMLIC", "EMPRESA", "PROCLIC", "ESPECIETCE"},
@@ -62,7 +64,8 @@ public:
         const int semProcesso = ++numlic_;
         g_.linha("CADLICITACAO", {"NLICITACAO", "NUMLIC", "EMPRESA", "PROCLIC", "ESPECIETCE"},
                  {semProcesso, semProcesso, 3, QStringLiteral("S/N"), 10});
-        contrato(3, semProcesso, QStringLiteral("CONTRATO DE PROCESSO SEM NÚMERO"), false, 0, QStringLiteral("R"));
+        contrato(3, semProcesso, QStringLiteral("CONTRATO DE PROCESSO SEM NÚMERO"), false, 0,
+                 QStringLiteral("R"));
     }
 
 private:
@@ -73,17 +76,22 @@ private:
                   const QDate& enviada = {})
     {
         const int numlic = ++numlic_;
-        const QString proclic = QStringLiteral("%1/%2").arg(numlic, 6, 10, QLatin1Char('0')).arg(abertura.year() % 100);
-        g_.linha("CADLIC",
-                 {"NUMLIC", "EMPRESA", "NUMPRO", "ANO", "PROCLIC", "ESPECIETCE", "DISCR", "DISCR7", "OBRA", "COMP",
-                  "VALOR", "VALOR1", "DATAE", "DTREAL", "DTHOM", "DTADJ", "DTENV", "ARTIGO_INCISO"},
-                 {numlic, empresa, empresa == 3 ? Nulo() : QVariant(numlic - kPrimeiro), abertura.year(), proclic,
-                  especie, objeto, julgamento, especie % 3 == 0 ? QStringLiteral("S") : QStringLiteral("N"),
-                  QStringLiteral("1"), Centavos(1000000 + especie * 12345), Centavos(900000 + especie * 1000),
-                  abertura, abertura.addDays(10), abertura.addDays(20), abertura.addDays(18),
-                  especie == 5 ? QVariant(abertura.addDays(2)) : Nulo(), fundamento.isEmpty() ? Nulo() : QVariant(fundamento)});
-        g_.linha("CADLICITACAO", {"NLICITACAO", "NUMLIC", "EMPRESA", "PROCLIC", "ESPECIETCE", "ENVIOU_TCE", "DTENVIO_TCE"},
-                 {numlic, numlic, empresa, proclic, especie, enviada.isValid() ? QVariant(QStringLiteral("S")) : Nulo(),
+        const QString proclic =
+            QStringLiteral("%1/%2").arg(numlic, 6, 10, QLatin1Char('0')).arg(abertura.year() % 100);
+        g_.linha(
+            "CADLIC",
+            {"NUMLIC", "EMPRESA", "NUMPRO", "ANO", "PROCLIC", "ESPECIETCE", "DISCR", "DISCR7", "OBRA", "COMP",
+             "VALOR", "VALOR1", "DATAE", "DTREAL", "DTHOM", "DTADJ", "DTENV", "ARTIGO_INCISO"},
+            {numlic, empresa, empresa == 3 ? Nulo() : QVariant(numlic - kPrimeiro), abertura.year(), proclic,
+             especie, objeto, julgamento, especie % 3 == 0 ? QStringLiteral("S") : QStringLiteral("N"),
+             QStringLiteral("1"), Centavos(1000000 + especie * 12345), Centavos(900000 + especie * 1000),
+             abertura, abertura.addDays(10), abertura.addDays(20), abertura.addDays(18),
+             especie == 5 ? QVariant(abertura.addDays(2)) : Nulo(),
+             fundamento.isEmpty() ? Nulo() : QVariant(fundamento)});
+        g_.linha("CADLICITACAO",
+                 {"NLICITACAO", "NUMLIC", "EMPRESA", "PROCLIC", "ESPECIETCE", "ENVIOU_TCE", "DTENVIO_TCE"},
+                 {numlic, numlic, empresa, proclic, especie,
+                  enviada.isValid() ? QVariant(QStringLiteral("S")) : Nulo(),
                   enviada.isValid() ? QVariant(enviada) : Nulo()});
         evento(numlic, "ABE", abertura, "EDL - EDITAL DE LICITAÇÃO");
         if (fechamento)
@@ -94,9 +102,11 @@ private:
     void evento(int numlic, const char* tipo, const QDate& data, const char* documento)
     {
         g_.linha("TCERS_EVENTO",
-                 {"CODEVENTO", "TIPO", "NUMLIC", "TIPO_FASE", "TIPO_EVENTO", "TIPO_DOCUMENTO", "DT_EVENTO", "SQ_EVENTO"},
-                 {++eventos_.codevento, QStringLiteral("L"), numlic, QStringLiteral("INT"), QString::fromLatin1(tipo),
-                  documento ? QVariant(QString::fromUtf8(documento)) : Nulo(), data, eventos_.codevento});
+                 {"CODEVENTO", "TIPO", "NUMLIC", "TIPO_FASE", "TIPO_EVENTO", "TIPO_DOCUMENTO", "DT_EVENTO",
+                  "SQ_EVENTO"},
+                 {++eventos_.codevento, QStringLiteral("L"), numlic, QStringLiteral("INT"),
+                  QString::fromLatin1(tipo), documento ? QVariant(QString::fromUtf8(documento)) : Nulo(),
+                  data, eventos_.codevento});
     }
 
     // A contract of the year on procurement nlicitacao with one item in lot
@@ -116,13 +126,14 @@ private:
         }
         const QDate inicio(ano, 4, 1);
         g_.linha("CONTRATOS",
-                 {"CODIGO", "ANO", "EMPRESA", "CODIF", "NUMLIC", "VALCON", "VIGENI", "VIGENF", "DTASSI", "OBJETO",
-                  "OBJETO_COMPLETO", "TIPO_CONTRATO", "RESPON_DOC"},
+                 {"CODIGO", "ANO", "EMPRESA", "CODIF", "NUMLIC", "VALCON", "VIGENI", "VIGENF", "DTASSI",
+                  "OBJETO", "OBJETO_COMPLETO", "TIPO_CONTRATO", "RESPON_DOC"},
                  {codigo, ano, empresa, fornecedor->codif, nlicitacao, Centavos(1200000), inicio,
                   inicio.addYears(1).addDays(-1), inicio, objeto.left(500), objeto, tipo, fiscal->documento});
         if (dotado) {
             for (const Ficha& f : m_.fichas)
-                if (f.empresa == empresa && f.natureza == Natureza::Servicos && f.credito == QLatin1String("OR")) {
+                if (f.empresa == empresa && f.natureza == Natureza::Servicos &&
+                    f.credito == QLatin1String("OR")) {
                     g_.linha("CONTRATOS_DOTACAO", {"CONTRATO", "FICHA"}, {codigo, f.numero});
                     break;
                 }
@@ -131,9 +142,10 @@ private:
                  {codigo, item ? QVariant(item) : Nulo(), QStringLiteral("1"), DecimosMilesimos(120000),
                   DecimosMilesimos(1000000), Centavos(1200000)});
         g_.linha("TCERS_EVENTO",
-                 {"CODEVENTO", "TIPO", "CONTRATO", "TIPO_FASE", "TIPO_EVENTO", "TIPO_DOCUMENTO", "DT_EVENTO", "SQ_EVENTO"},
-                 {++eventos_.codevento, QStringLiteral("C"), codigo, QStringLiteral("EXE"), QStringLiteral("ASS"),
-                  QStringLiteral("CTR - CONTRATO"), inicio, 1});
+                 {"CODEVENTO", "TIPO", "CONTRATO", "TIPO_FASE", "TIPO_EVENTO", "TIPO_DOCUMENTO", "DT_EVENTO",
+                  "SQ_EVENTO"},
+                 {++eventos_.codevento, QStringLiteral("C"), codigo, QStringLiteral("EXE"),
+                  QStringLiteral("ASS"), QStringLiteral("CTR - CONTRATO"), inicio, 1});
     }
 
     Municipio& m_;

@@ -47,19 +47,21 @@ TEST(LicitaconNaDemo, DefaultEntityDeliversCleanAndFaultyEntityShowsItsChecks)
         EXPECT_NE(texto.find(codigo), std::string::npos) << codigo << " in\n" << texto;
 
     QTemporaryDir saida;
-    EXPECT_EQ(executa({"--fim", "31/12/2017", "--entidade", "1", "--saida", saida.path()}, texto), 0) << texto;
+    EXPECT_EQ(executa({"--fim", "31/12/2017", "--entidade", "1", "--saida", saida.path()}, texto), 0)
+        << texto;
     EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files).size(), 8) << texto;
 
     // Every file: the header counts its lines, no field broke a line.
     const std::pair<const char*, qsizetype> separadores[] = {
-        {"LICITACAO.txt", 57}, {"CONTRATO.txt", 23}, {"DOTACAO_CON.txt", 8}, {"RESPONSAVEL_CON.txt", 13},
-        {"LOTE_CON.txt", 7},   {"DOTACAO_LIC.txt", 5}};
+        {"LICITACAO.txt", 57},       {"CONTRATO.txt", 23}, {"DOTACAO_CON.txt", 8},
+        {"RESPONSAVEL_CON.txt", 13}, {"LOTE_CON.txt", 7},  {"DOTACAO_LIC.txt", 5}};
     for (const auto& [arquivo, n] : separadores) {
         const QStringList l = linhas(saida, arquivo);
         ASSERT_GT(l.size(), 1) << arquivo;
         EXPECT_TRUE(l.first().endsWith(QLatin1Char('|') + QString::number(l.size()))) << arquivo;
         for (qsizetype i = 1; i < l.size(); ++i)
-            ASSERT_EQ(l[i].count(QLatin1Char('|')), n) << arquivo << " line " << i << ": " << l[i].toStdString();
+            ASSERT_EQ(l[i].count(QLatin1Char('|')), n)
+                << arquivo << " line " << i << ": " << l[i].toStdString();
     }
     const QStringList lic = linhas(saida, "LICITACAO.txt");
     std::set<QString> modalidades;
@@ -69,7 +71,8 @@ TEST(LicitaconNaDemo, DefaultEntityDeliversCleanAndFaultyEntityShowsItsChecks)
 
     // The delivery marked the closed procurements: a second one leaves them out.
     QTemporaryDir segunda;
-    EXPECT_EQ(executa({"--fim", "31/12/2017", "--entidade", "1", "--saida", segunda.path()}, texto), 0) << texto;
+    EXPECT_EQ(executa({"--fim", "31/12/2017", "--entidade", "1", "--saida", segunda.path()}, texto), 0)
+        << texto;
     const QStringList depois = linhas(segunda, "LICITACAO.txt");
     EXPECT_LT(depois.size(), lic.size());
     EXPECT_GT(depois.size(), 1);

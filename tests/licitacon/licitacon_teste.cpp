@@ -40,7 +40,8 @@ LicitaconTeste::LicitaconTeste()
                             {"NOME", "PREFEITURA MUNICIPAL DE TESTE"},
                             {"CGC", "12.345.678/0001-90"},
                             {"TIPO", 1}});
-    db.linha("TABEMPRESA", {{"EMPRESA", 2}, {"NOME", "CAMARA DE VEREADORES"}, {"CGC", "98.765.432/0001-10"}, {"TIPO", 2}});
+    db.linha("TABEMPRESA",
+             {{"EMPRESA", 2}, {"NOME", "CAMARA DE VEREADORES"}, {"CGC", "98.765.432/0001-10"}, {"TIPO", 2}});
     dm.Conexao.setConfig(db.config());
     dm.DataModuleCreate();
 
@@ -71,41 +72,40 @@ void LicitaconTeste::so(std::initializer_list<const char*> itens)
 void LicitaconTeste::escritoresDeTeste(const CorpoTeste& corpo)
 {
     for (const ItemLicitacon& item : ItensLicitacon()) {
-        lc.DefineEscritor(QString::fromLatin1(item.item), [&item, corpo](const ContextoLicitacon&, EscritaLC& e) {
-            e.escreveCom([&](Emissor& emissor) {
-                if (corpo)
-                    corpo(item, e, emissor);
-            });
-        });
+        lc.DefineEscritor(QString::fromLatin1(item.item),
+                          [&item, corpo](const ContextoLicitacon&, EscritaLC& e) {
+                              e.escreveCom([&](Emissor& emissor) {
+                                  if (corpo)
+                                      corpo(item, e, emissor);
+                              });
+                          });
     }
 }
 
 void LicitaconTeste::licitacao(int numlic, const QVariantMap& cadlic, const QVariantMap& cadlicitacao)
 {
-    db.insere(QStringLiteral("CADLIC"), com({{"NUMLIC", numlic},
-                                             {"EMPRESA", 1},
-                                             {"NUMPRO", numlic},
-                                             {"ANO", 2017},
-                                             {"PROCLIC", QStringLiteral("%1/17").arg(numlic, 6, 10, QLatin1Char('0'))},
-                                             {"ESPECIETCE", 4},
-                                             {"DATAE", QDate(2017, 3, 1)},
-                                             {"DTREAL", QDate(2017, 3, 10)}},
-                                            cadlic));
+    db.insere(QStringLiteral("CADLIC"),
+              com({{"NUMLIC", numlic},
+                   {"EMPRESA", 1},
+                   {"NUMPRO", numlic},
+                   {"ANO", 2017},
+                   {"PROCLIC", QStringLiteral("%1/17").arg(numlic, 6, 10, QLatin1Char('0'))},
+                   {"ESPECIETCE", 4},
+                   {"DATAE", QDate(2017, 3, 1)},
+                   {"DTREAL", QDate(2017, 3, 10)}},
+                  cadlic));
     db.insere(QStringLiteral("CADLICITACAO"),
               com({{"NLICITACAO", numlic}, {"NUMLIC", numlic}, {"EMPRESA", cadlic.value("EMPRESA", 1)}},
                   cadlicitacao));
     evento(QStringLiteral("L"), numlic, QStringLiteral("ABE"), QDate(2017, 3, 1));
 }
 
-void LicitaconTeste::evento(const QString& tipo, const QVariant& chave, const QString& tipoEvento, const QDate& data,
-                            const QString& tipoDocumento, const QString& fase)
+void LicitaconTeste::evento(const QString& tipo, const QVariant& chave, const QString& tipoEvento,
+                            const QDate& data, const QString& tipoDocumento, const QString& fase)
 {
-    QVariantMap v{{"CODEVENTO", proximoEvento_++},
-                  {"TIPO", tipo},
-                  {"TIPO_EVENTO", tipoEvento},
-                  {"DT_EVENTO", data},
-                  {"SQ_EVENTO", proximoEvento_},
-                  {"TIPO_DOCUMENTO", tipoDocumento}};
+    QVariantMap v{{"CODEVENTO", proximoEvento_++}, {"TIPO", tipo},
+                  {"TIPO_EVENTO", tipoEvento},     {"DT_EVENTO", data},
+                  {"SQ_EVENTO", proximoEvento_},   {"TIPO_DOCUMENTO", tipoDocumento}};
     if (!fase.isEmpty())
         v.insert("TIPO_FASE", fase);
     v.insert(tipo == QLatin1String("L") ? "NUMLIC" : "CONTRATO", chave);
@@ -155,7 +155,8 @@ QStringList LicitaconTeste::detalhes(const QString& arquivo) const
         return {};
     }
     const QString contagem = QLatin1Char('|') + QString::number(l.size());
-    EXPECT_TRUE(l.first().endsWith(contagem)) << l.first().toStdString() << " should end with " << contagem.toStdString();
+    EXPECT_TRUE(l.first().endsWith(contagem))
+        << l.first().toStdString() << " should end with " << contagem.toStdString();
     l.removeFirst();
     return l;
 }
@@ -180,7 +181,8 @@ QStringList LicitaconTeste::errosLog() const
         const auto v = [&](const char* c) {
             return log.valorNaLinha(i, log.indice(QString::fromLatin1(c))).toString().trimmed();
         };
-        r << v("SEQ") + QLatin1Char(' ') + v("TIPO") + QLatin1Char(' ') + v("ID") + QStringLiteral(": ") + v("ERRO");
+        r << v("SEQ") + QLatin1Char(' ') + v("TIPO") + QLatin1Char(' ') + v("ID") + QStringLiteral(": ") +
+                 v("ERRO");
     }
     return r;
 }

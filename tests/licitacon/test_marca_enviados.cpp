@@ -16,7 +16,7 @@ protected:
         evento("L", 1, "ENC", QDate(2017, 6, 10));
         licitacao(2);  // closed after the end date
         evento("L", 2, "ENC", QDate(2018, 1, 10));
-        licitacao(3);  // still open
+        licitacao(3);                    // still open
         licitacao(4, {{"EMPRESA", 2}});  // another entity
         evento("L", 4, "ANO", QDate(2017, 6, 10));
         licitacao(5, {}, {{"ENVIOU_TCE", "S"}, {"DTENVIO_TCE", QDate(2017, 6, 30)}});  // sent before
@@ -47,7 +47,8 @@ protected:
 TEST_F(MarcaEnviados, DeliveryMarksWhatClosedByTheEndDate)
 {
     gera();
-    EXPECT_EQ(marcas(), "1:SS 31/12/2017, 2: , 3: , 4: , 5:S 30/06/2017, 0001/17:S 31/12/2017, 0002/17: , 0003/17: ");
+    EXPECT_EQ(marcas(),
+              "1:SS 31/12/2017, 2: , 3: , 4: , 5:S 30/06/2017, 0001/17:S 31/12/2017, 0002/17: , 0003/17: ");
     EXPECT_EQ(lc.resultado(), Resultado::NadaExportado);
 }
 
@@ -85,14 +86,16 @@ TEST_F(MarcaEnviados, CancelledRunMarksNothing)
 TEST_F(MarcaEnviados, FailureOfTheSecondUpdateUndoesTheFirst)
 {
     db.executa("CREATE EXCEPTION E_CONTRATO_TRAVADO 'contrato travado'");
-    db.executa("CREATE TRIGGER T_CONTRATO_TRAVADO FOR CONTRATOS BEFORE UPDATE AS BEGIN "
-               "EXCEPTION E_CONTRATO_TRAVADO; END");
+    db.executa(
+        "CREATE TRIGGER T_CONTRATO_TRAVADO FOR CONTRATOS BEFORE UPDATE AS BEGIN "
+        "EXCEPTION E_CONTRATO_TRAVADO; END");
     gera();
     EXPECT_EQ(marcas(), kNadaMarcado);
     EXPECT_TRUE(lc.falhouMarcacao());
     EXPECT_EQ(lc.resultado(), Resultado::Interrompido);
-    EXPECT_EQ(obs.textosMensagens(), (QStringList{"Atenção: Erro ao atualizar licitaçõe/Contratos enviados ao TCE!",
-                                                  "Gerando Arquivo: Operação Cancelada pelo Usuário!"}));
+    EXPECT_EQ(obs.textosMensagens(),
+              (QStringList{"Atenção: Erro ao atualizar licitaçõe/Contratos enviados ao TCE!",
+                           "Gerando Arquivo: Operação Cancelada pelo Usuário!"}));
     EXPECT_FALSE(dm.Conexao.emTransacao());
 
     // The connection is usable and a later delivery marks as usual.
@@ -100,7 +103,8 @@ TEST_F(MarcaEnviados, FailureOfTheSecondUpdateUndoesTheFirst)
     obs = ObservadorGravador();
     gera();
     EXPECT_FALSE(lc.falhouMarcacao());
-    EXPECT_EQ(marcas(), "1:SS 31/12/2017, 2: , 3: , 4: , 5:S 30/06/2017, 0001/17:S 31/12/2017, 0002/17: , 0003/17: ");
+    EXPECT_EQ(marcas(),
+              "1:SS 31/12/2017, 2: , 3: , 4: , 5:S 30/06/2017, 0001/17:S 31/12/2017, 0002/17: , 0003/17: ");
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ using Estado = ObservadorGeracao::Estado;
 using Resultado = ObservadorGeracao::Resultado;
 
 const QString kHoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-const QString kCabecalho =
-    QStringLiteral("12345678000190|01/01/2017|31/12/2017|") + kHoje + QStringLiteral("|PREFEITURA MUNICIPAL DE TESTE|");
+const QString kCabecalho = QStringLiteral("12345678000190|01/01/2017|31/12/2017|") + kHoje +
+                           QStringLiteral("|PREFEITURA MUNICIPAL DE TESTE|");
 
 TEST(CampoLC, PipeAndLineBreaksBecomeBlanks)
 {
@@ -45,7 +45,7 @@ TEST(LinhaLC, FieldsEachClosedByPipeUnlessLast)
 TEST(LayoutLC, DecemberOf2017OnIsVersion14)
 {
     const std::pair<const char*, const char*> casos[] = {
-        {"15/02/2017", "1.3"}, {"30/11/2017", "1.3"}, {"01/12/2017", "1.4"}, {"31/12/2017", "1.4"},
+        {"15/02/2017", "1.3"}, {"30/11/2017", "1.3"}, {"01/12/2017", "1.4"},   {"31/12/2017", "1.4"},
         {"31/01/2018", "1.4"}, {"31/12/2016", "1.3"}, {" 31/12/2017 ", "1.4"},
     };
     for (const auto& [data, versao] : casos)
@@ -156,8 +156,9 @@ TEST_F(QuadroLC, FirstCheckPerFileAndKeyIsLogged)
                                        "LCE05 LICITANTE FORNECEDOR: 8, NOME: OUTRO: Número não informado."}));
     EXPECT_EQ(obs.status[5].estado, Estado::ComErro);
     EXPECT_EQ(lc.resultado(), Resultado::ComErro);
-    EXPECT_EQ(obs.textosMensagens(),
-              QStringList{"Resultado...: Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"});
+    EXPECT_EQ(
+        obs.textosMensagens(),
+        QStringList{"Resultado...: Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"});
     EXPECT_TRUE(QFileInfo::exists(programa.filePath("LOG_ERROS_TRCERS.XML")));
 }
 
@@ -172,8 +173,8 @@ TEST_F(QuadroLC, GroupHeadedByItsEntityOfTypeOneAndShortCnpjZeroFilled)
     entrada.dataFim = QStringLiteral("15/02/2017");
     gera();
 
-    EXPECT_EQ(linhas("PESSOAS.txt"),
-              QStringList{"01234567000190|01/01/2017|28/02/2017|" + kHoje + "|PREFEITURA MUNICIPAL DE TESTE|1"});
+    EXPECT_EQ(linhas("PESSOAS.txt"), QStringList{"01234567000190|01/01/2017|28/02/2017|" + kHoje +
+                                                 "|PREFEITURA MUNICIPAL DE TESTE|1"});
     EXPECT_EQ(lc.contexto().FILTRO_EMPRESA, " AND (TABEMPRESA.EMPRESA=1 OR TABEMPRESA.EMPRESA=2)");
     EXPECT_EQ(lc.contexto().Layout, "1.3");
     EXPECT_EQ(lc.contexto().sDtFimLC, "15.02.2017");
@@ -191,15 +192,17 @@ TEST_F(QuadroLC, RefusedInputsTouchNoFile)
         QString mensagem;
     };
     const Caso casos[] = {
-        {[](EntradaLicitacon& e) { e.entidade.clear(); }, C::Entidade, "Atenção: Informe a Entidade Contábil!"},
+        {[](EntradaLicitacon& e) { e.entidade.clear(); }, C::Entidade,
+         "Atenção: Informe a Entidade Contábil!"},
         {[](EntradaLicitacon& e) { e.entidade = "9"; }, C::Entidade, "Atenção: Informe a Entidade Contábil!"},
-        {[](EntradaLicitacon& e) { e.porGrupo = true; }, C::Grupo, "Atenção: Informe o Grupo de Entidade Contábil!"},
-        {[](EntradaLicitacon& e) { e.porGrupo = true, e.grupo = "5"; },
-         C::Grupo,
+        {[](EntradaLicitacon& e) { e.porGrupo = true; }, C::Grupo,
+         "Atenção: Informe o Grupo de Entidade Contábil!"},
+        {[](EntradaLicitacon& e) { e.porGrupo = true, e.grupo = "5"; }, C::Grupo,
          "Atenção: Nenhuma Empresa foi Encontrada Nesse Grupo(\"Consolidado\") !"},
         {[](EntradaLicitacon& e) { e.caminho += "/falta"; }, C::Caminho,
          "Atenção: Diretório não encontrado ou inacessível!"},
-        {[](EntradaLicitacon& e) { e.dataFim = "31/02/2017"; }, C::Periodo, "Atenção: Data ou Número Inválido."},
+        {[](EntradaLicitacon& e) { e.dataFim = "31/02/2017"; }, C::Periodo,
+         "Atenção: Data ou Número Inválido."},
     };
     for (const Caso& c : casos) {
         EntradaLicitacon e = entrada;
