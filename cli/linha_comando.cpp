@@ -1,6 +1,7 @@
 #include "cli/linha_comando.h"
 
 #include "cli/comando_demo.h"
+#include "cli/comando_licitacon.h"
 #include "cli/comando_siapc.h"
 
 #include <QTextStream>
@@ -16,6 +17,8 @@ const char* const kAjuda =
     "Comandos:\n"
     "  siapc --bimestre N (--entidade C | --grupo C) --saida PASTA [...]\n"
     "                gera os arquivos SIAPC do bimestre (ror-ar siapc --help)\n"
+    "  licitacon --fim dd/mm/aaaa (--entidade C | --grupo C) --saida PASTA [...]\n"
+    "                gera os arquivos LICITACON até a data final (ror-ar licitacon --help)\n"
     "  demo --pasta DIR [--ano AAAA] [--escala N] [--semente N] [--substituir]\n"
     "                cria em DIR as bases de um município fictício (ano e ano anterior)\n"
     "                e um KLAV.INI que as localiza (ror-ar demo --help)\n"
@@ -104,6 +107,8 @@ int ExecutaLinhaComando(const QStringList& argumentos)
     }
     if (comando == QLatin1String("siapc"))
         return ComandoSiapc(argumentos.mid(2));
+    if (comando == QLatin1String("licitacon"))
+        return ComandoLicitacon(argumentos.mid(2));
     if (comando == QLatin1String("demo"))
         return ComandoDemo(argumentos.mid(2));
     if (comando.startsWith(QLatin1Char('-'))) {

@@ -2,6 +2,7 @@
 
 #include "db/tdm.h"
 #include "format/funcoes.h"
+#include "geracao/filtro_empresa.h"
 #include "siapc/escrita_pad.h"
 
 #include <QCoreApplication>
@@ -81,23 +82,12 @@ void TdmPAD::CarregaParametros()
 
 QList<qint64> TdmPAD::EmpresasDoGrupo(qint64 grupo)
 {
-    // The group code goes in as a bound value: it is typed by the user.
-    Consulta q(dm.Conexao, QStringLiteral("cdsAux"));
-    q.abre(QStringLiteral("select EMPRESA from TABEMPREL WHERE GRUPO = ?"), {grupo});
-    QList<qint64> r;
-    for (; !q.eof(); q.proximo())
-        r << q.campo("EMPRESA").asInteger();
-    return r;
+    return ::EmpresasDoGrupo(dm.Conexao, grupo);
 }
 
 QString TdmPAD::MontaFiltroGrupo(const QString& prefixo, const QList<qint64>& empresas)
 {
-    QStringList termos;
-    for (const qint64 e : empresas)
-        termos << prefixo + QStringLiteral("EMPRESA=") + QString::number(e);
-    if (termos.isEmpty())
-        return {};
-    return QLatin1Char('(') + termos.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    return FiltroGrupo(prefixo, empresas);
 }
 
 void TdmPAD::ProximoArqCompl()

@@ -98,6 +98,7 @@ std::vector<RestoAPagar> geraAno(const Exercicio& ex, quint64 semente, const QSt
             informa(QStringLiteral("licitações e contratos"));
             GeraLicitacoes(m, g, licitacoes, eventos);
             GeraContratos(m, g, licitacoes, eventos);
+            GeraCasosLicitacon(m, g, eventos);
         }
         informa(QStringLiteral("empenhos, liquidações e pagamentos"));
         GeraDespesa(m, g);

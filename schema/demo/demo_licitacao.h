@@ -57,5 +57,10 @@ void GeraLicitacoes(Municipio& m, Gravador& g, std::vector<Licitacao>& geradas, 
 // record. Adds to Municipio::compras what the winners are to be committed.
 void GeraContratos(Municipio& m, Gravador& g, const std::vector<Licitacao>& licitacoes, Eventos& eventos);
 
+// Procurements of every modality, one before LICANO and one already sent, a
+// contract with "|" and line breaks in its object; and, in the pension fund,
+// rows that fail the LICITACON files' checks (demo_licitacon.cpp).
+void GeraCasosLicitacon(Municipio& m, Gravador& g, Eventos& eventos);
+
 // A few bytes standing for a scanned document.
 QByteArray DocumentoDigital(const QString& titulo);

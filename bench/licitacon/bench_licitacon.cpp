@@ -1,0 +1,118 @@
+// Times one LICITACON writer against the bare fetch of its own statements,
+// on the database that KLAV.INI (in KLAV_DIR) names. Prints "<ms> <rows>".
+// Runs are partial (one file), so nothing is marked as sent.
+//   bench_licitacon itens                               the items that have a writer
+//   bench_licitacon list   ITEM ENTITY END STATEMENTS   runs the writer once and
+//                                                       saves the statements it ran
+//   bench_licitacon fetch  ITEM ENTITY END STATEMENTS   executes and fetches them,
+//                                                       nothing per row
+//   bench_licitacon writer ITEM ENTITY END              the whole run of ITEM
+// END is the end date dd/mm/yyyy.
+
+#include "app/inicializacao.h"
+#include "db/consulta.h"
+#include "db/tdm.h"
+#include "licitacon/dm_licitacon.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+class Silencioso : public ObservadorGeracao {
+public:
+    void mensagem(Icone, const QString& t, const QString& x) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(t), qPrintable(x));
+    }
+    void adicionaStatus(const QString&) override {}
+    void completaStatus(const QString&, Estado, int linhas, const QString&, const QString&,
+                        const QString&) override
+    {
+        linhasArquivo += linhas > 0 ? linhas - 1 : 0;
+    }
+    qint64 linhasArquivo = 0;
+};
+
+int uso()
+{
+    std::fprintf(stderr,
+                 "usage: bench_licitacon itens | list ITEM ENTITY END OUT | fetch ITEM ENTITY END IN | "
+                 "writer ITEM ENTITY END\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    const QString modo = a.value(1);
+    if (modo == QLatin1String("itens")) {
+        for (const ItemLicitacon& item : ItensLicitacon())
+            if (item.escritor)
+                std::printf("%s\n", item.item);
+        return 0;
+    }
+    const bool comArquivo = modo == QLatin1String("list") || modo == QLatin1String("fetch");
+    if (a.size() < (comArquivo ? 6 : 5) || IndiceItemLicitacon(a[2]) < 0)
+        return uso();
+
+    Silencioso obs;
+    Tdm dm;
+    if (!IniciaModulos(dm, obs))
+        return 4;
+    QTemporaryDir saida;
+    EntradaLicitacon e;
+    e.nenhum();
+    e.marca(a[2]);
+    e.entidade = a[3];
+    e.dataFim = a[4];
+    e.caminho = saida.path();
+    TdmLicitacon lc(dm, saida.path() + QLatin1Char('/'));
+    lc.CarregaParametros();
+
+    QElapsedTimer t;
+    qint64 linhas = 0;
+    if (modo == QLatin1String("writer") || modo == QLatin1String("list")) {
+        QStringList instrucoes;
+        if (modo == QLatin1String("list"))
+            dm.Conexao.aoAbrirConsulta = [&instrucoes](const QString& sql) { instrucoes << sql; };
+        t.start();
+        lc.GERA_LICITACON(e, obs);
+        linhas = obs.linhasArquivo;
+        dm.Conexao.aoAbrirConsulta = nullptr;
+        if (lc.resultado() == ObservadorGeracao::Resultado::Interrompido)
+            return 3;
+        if (modo == QLatin1String("list")) {
+            QFile f(a[5]);
+            if (!f.open(QIODevice::WriteOnly))
+                return 4;
+            QDataStream out(&f);
+            out << instrucoes;
+        }
+    } else if (modo == QLatin1String("fetch")) {
+        QFile f(a[5]);
+        if (!f.open(QIODevice::ReadOnly))
+            return 4;
+        QStringList instrucoes;
+        QDataStream in(&f);
+        in >> instrucoes;
+        t.start();
+        for (const QString& sql : instrucoes) {
+            Consulta q(dm.Conexao);
+            q.abre(sql);
+            for (; !q.eof(); q.proximo())
+                ++linhas;
+        }
+    } else {
+        return uso();
+    }
+    std::printf("%lld %lld\n", static_cast<long long>(t.elapsed()), static_cast<long long>(linhas));
+    return 0;
+}

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Whole-writer benchmark of the LICITACON files on a demo municipality: each
+# writer's time against the bare fetch of its own statements, measured
+# alternately in the same run, and the peak memory of each process.
+#   bench/run_licitacon.sh [SCALE] [RUNS] [FILES]
+#   (default scale 100, 3 runs, every item that has a writer)
+# BENCH_DEMO_DIR names the demo folder (default /tmp/ror-bench-demo-SCALE).
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+scale="${1:-100}"
+runs="${2:-3}"
+"$here/scripts/build.sh" --target ror-ar bench_licitacon >/dev/null
+bench="$here/build/bench/licitacon/bench_licitacon"
+files="${3:-$("$bench" itens | tr '\n' ' ')}"
+demo="${BENCH_DEMO_DIR:-/tmp/ror-bench-demo-$scale}"
+if [ ! -f "$demo/KLAV.INI" ]; then
+  rm -rf "$demo"
+  /usr/bin/time -f "demo created in %e s, peak %M KB" "$here/build/ror-ar" demo --pasta "$demo" --escala "$scale" >/dev/null
+fi
+export KLAV_DIR="$demo"
+fim="31/12/$(sed -n 's/^Ano=//Ip' "$demo/KLAV.INI" | tr -d '\r' | head -1)"
+[ "$fim" = "31/12/" ] && fim="31/12/2017"
+result=/tmp/ror-bench-licitacon-result
+mem=$(mktemp)
+statements=$(mktemp)
+trap 'rm -f "$mem" "$statements"' EXIT
+printf "%-15s %-7s %10s %10s %12s\n" file mode ms rows peak_kb
+for file in $files; do
+  "$bench" list "$file" 1 "$fim" "$statements" >/dev/null
+  for i in $(seq "$runs"); do
+    for mode in fetch writer; do
+      if [ "$mode" = fetch ]; then args=("$statements"); else args=(); fi
+      out=$(/usr/bin/time -f "%M" -o "$mem" "$bench" "$mode" "$file" 1 "$fim" "${args[@]}")
+      printf "%-15s %-7s %10s %10s %12s\n" "$file" "$mode" $out "$(cat "$mem")"
+    done
+  done
+done | tee "$result"
+echo
+awk '{ k = $1 " " $2; ms[k] += $3; n[k]++; if ($5 > peak[k]) peak[k] = $5; order[++o] = $1 }
+     END {
+       printf "%-15s %10s %10s %7s %14s %14s\n", "file", "fetch_ms", "writer_ms", "ratio", "fetch_peak_kb", "writer_peak_kb"
+       for (i = 1; i <= o; i++) {
+         f = order[i]; if (done[f]++) continue
+         fm = ms[f " fetch"] / n[f " fetch"]; wm = ms[f " writer"] / n[f " writer"]
+         printf "%-15s %10.0f %10.0f %7.2f %14d %14d\n", f, fm, wm, (fm > 0 ? wm / fm : 0), peak[f " fetch"], peak[f " writer"]
+       }
+     }' "$result"

@@ -1,0 +1,155 @@
+#include "cli/comando_licitacon.h"
+
+#include "app/configuracao.h"
+#include "app/inicializacao.h"
+#include "base/erro.h"
+#include "cli/observador_console.h"
+#include "db/tdm.h"
+#include "licitacon/dm_licitacon.h"
+
+#include <QDate>
+#include <QDir>
+#include <QTextStream>
+#include <optional>
+
+const char* const kAjudaLicitacon =
+    "Uso: ror-ar licitacon --fim dd/mm/aaaa (--entidade CÓDIGO | --grupo CÓDIGO) --saida PASTA\n"
+    "                      [--arquivos LISTA]\n"
+    "\n"
+    "Gera os arquivos LICITACON até a data final, do exercício configurado em KLAV.INI.\n"
+    "  --fim dd/mm/aaaa  data final da remessa\n"
+    "  --entidade C      entidade contábil (código de TABEMPRESA)\n"
+    "  --grupo C         grupo de entidades (código de TABEMPGRUPO)\n"
+    "  --saida PASTA     pasta onde os arquivos são gravados (deve existir)\n"
+    "  --arquivos LISTA  arquivos separados por vírgula (PESSOAS,...,ALTERACAO); só esses\n"
+    "                    são gerados e nada é marcado como enviado. Sem a opção, os 22\n"
+    "                    arquivos, e as licitações e contratos encerrados até a data final\n"
+    "                    são marcados como enviados ao TCE.\n"
+    "\n"
+    "Saída: 0 arquivos gerados; 1 gerados com erros registrados; 2 nada a exportar;\n"
+    "3 interrompido por verificação ou cancelamento; 4 erro de banco ou arquivo.\n";
+
+namespace {
+
+std::optional<EntradaLicitacon> leOpcoes(const QStringList& a, QTextStream& err)
+{
+    EntradaLicitacon e;
+    QString fim, entidade, grupo, saida, arquivos;
+    bool temArquivos = false;
+    for (int i = 0; i < a.size(); ++i) {
+        const QString& o = a[i];
+        auto valor = [&](QString& destino) {
+            if (i + 1 >= a.size() || a[i + 1].startsWith(QLatin1String("--"))) {
+                err << QStringLiteral("Opção %1 sem valor.").arg(o) << Qt::endl;
+                return false;
+            }
+            destino = a[++i];
+            return true;
+        };
+        bool ok = true;
+        if (o == QLatin1String("--fim"))
+            ok = valor(fim);
+        else if (o == QLatin1String("--entidade"))
+            ok = valor(entidade);
+        else if (o == QLatin1String("--grupo"))
+            ok = valor(grupo);
+        else if (o == QLatin1String("--saida"))
+            ok = valor(saida);
+        else if (o == QLatin1String("--arquivos"))
+            ok = temArquivos = valor(arquivos);
+        else {
+            err << QStringLiteral("Opção desconhecida: %1 (ror-ar licitacon --help)").arg(o) << Qt::endl;
+            return std::nullopt;
+        }
+        if (!ok)
+            return std::nullopt;
+    }
+
+    if (!QDate::fromString(fim, QStringLiteral("dd/MM/yyyy")).isValid()) {
+        err << QStringLiteral("Data final inválida: \"%1\" (use dd/mm/aaaa).").arg(fim) << Qt::endl;
+        return std::nullopt;
+    }
+    e.dataFim = fim;
+    if (entidade.isEmpty() == grupo.isEmpty()) {
+        err << QStringLiteral("Informe --entidade ou --grupo (um dos dois).") << Qt::endl;
+        return std::nullopt;
+    }
+    const QString codigo = entidade.isEmpty() ? grupo : entidade;
+    bool numero = false;
+    codigo.toLongLong(&numero);
+    if (!numero) {
+        err << QStringLiteral("Código inválido: \"%1\".").arg(codigo) << Qt::endl;
+        return std::nullopt;
+    }
+    e.porGrupo = !grupo.isEmpty();
+    e.entidade = entidade;
+    e.grupo = grupo;
+    if (saida.isEmpty() || !QDir(saida).exists()) {
+        err << QStringLiteral("Pasta de saída não encontrada: \"%1\".").arg(saida) << Qt::endl;
+        return std::nullopt;
+    }
+    e.caminho = QDir(saida).absolutePath();
+
+    if (temArquivos) {
+        e.nenhum();
+        for (const QString& nome : arquivos.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            if (!e.marca(nome.trimmed())) {
+                err << QStringLiteral("Arquivo desconhecido em --arquivos: \"%1\".").arg(nome) << Qt::endl;
+                return std::nullopt;
+            }
+        }
+    }
+    return e;
+}
+
+}  // namespace
+
+int ComandoLicitacon(const QStringList& argumentos)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (argumentos.contains(QLatin1String("--help")) || argumentos.contains(QLatin1String("-h"))) {
+        out << QString::fromUtf8(kAjudaLicitacon);
+        return 0;
+    }
+    std::optional<EntradaLicitacon> entrada = leOpcoes(argumentos, err);
+    if (!entrada)
+        return 3;
+
+    ObservadorConsole obs(out);
+    try {
+        Tdm dm;
+        if (!IniciaModulos(dm, obs))
+            return 4;
+        TdmLicitacon lc(dm, PastaPrograma());
+        lc.CarregaParametros();
+        lc.GERA_LICITACON(*entrada, obs);
+        if (lc.falhouMarcacao())
+            return 4;
+        switch (lc.resultado()) {
+            case TdmLicitacon::Resultado::Sucesso:
+                return 0;
+            case TdmLicitacon::Resultado::ComErro: {
+                // What the window's error log would list, one entry a line.
+                const ConjuntoCache& log = lc.log().cdsXML_Erros();
+                for (int i = 0; i < log.quantidade(); ++i) {
+                    const auto valor = [&](const char* c) {
+                        return log.valorNaLinha(i, log.indice(QString::fromLatin1(c))).toString().trimmed();
+                    };
+                    obs.adicionaLinhaErros(valor("SEQ") + QStringLiteral(" ") + valor("TIPO") +
+                                           QStringLiteral(" ") + valor("ID") + QStringLiteral(": ") +
+                                           valor("ERRO"));
+                }
+                return 1;
+            }
+            case TdmLicitacon::Resultado::NadaExportado:
+                return 2;
+            case TdmLicitacon::Resultado::Interrompido:
+                return 3;
+        }
+    } catch (const ErroRor& e) {
+        obs.mensagem(Mensageiro::Icone::Erro, QStringLiteral("Atenção"),
+                     QStringLiteral("O seguinte erro ocorreu.\rErro:") + e.texto());
+    }
+    return 4;
+}

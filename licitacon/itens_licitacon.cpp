@@ -1,0 +1,55 @@
+// The LICITACON file items: what the command line accepts, the driver runs
+// and the tests go through. A new file is one writer in licitacon/files/ and
+// its name in its row here.
+
+#include "licitacon/itens_licitacon.h"
+
+#include <QLatin1StringView>
+#include <array>
+
+// The writers, each in licitacon/files/.
+EscritorLC LICITACAO, LICITANTE, DOTACAO_LIC, CONTRATO, DOTACAO_CON, RESPONSAVEL_CON, LOTE_CON, ITEM_CON;
+
+namespace {
+
+const std::array<ItemLicitacon, kItensLicitacon> kItens{{
+    // item          file name              status caption       exported, writer
+    {"PESSOAS", "PESSOAS.txt", "1.1. PESSOAS ", true, nullptr},
+    {"MEMBROCONS", "MEMBROCONS.txt", "1.2. MEMBROCONS ", true, nullptr},
+    {"COMISSAO", "COMISSAO.txt", "1.3. COMISSAO ", true, nullptr},
+    {"MEMCOMISSAO", "MEMCOMISSAO.txt", "1.4. MEMCOMISSAO ", true, nullptr},
+    {"LICITACAO", "LICITACAO.txt", "2.1. LICITACAO ", true, LICITACAO},
+    {"LICITANTE", "LICITANTE.txt", "2.2. LICITANTE ", true, LICITANTE},
+    {"DOTACAO_LIC", "DOTACAO_LIC.txt", "2.3. DOTACAO_LIC ", true, DOTACAO_LIC},
+    {"EVENTO_LIC", "EVENTO_LIC.txt", "2.4. EVENTO_LIC ", true, nullptr},
+    {"DOCUMENTO_LIC", "DOCUMENTO_LIC.txt", "2.5. DOCUMENTO_LIC ", true, nullptr},
+    {"LOTE", "LOTE.txt", "3.1. LOTE ", true, nullptr},
+    {"ITEM", "ITEM.txt", "3.2. ITEM ", true, nullptr},
+    {"PROPOSTA", "PROPOSTA.txt", "4.1. PROPOSTA ", true, nullptr},
+    {"LOTE_PROP", "LOTE_PROP.txt", "4.2. LOTE_PROP ", true, nullptr},
+    {"ITEM_PROP", "ITEM_PROP.txt", "4.3. ITEM_PROP ", true, nullptr},
+    {"CONTRATO", "CONTRATO.txt", "5.1. CONTRATO ", true, CONTRATO},
+    // Allocations alone never make a run "exported".
+    {"DOTACAO_CON", "DOTACAO_CON.txt", "5.2. DOTACAO_CON ", false, DOTACAO_CON},
+    {"EVENTO_CON", "EVENTO_CON.txt", "5.3. EVENTO_CON ", true, nullptr},
+    {"DOCUMENTO_CON", "DOCUMENTO_CON.txt", "5.4. DOCUMENTO_CON ", true, nullptr},
+    {"RESPONSAVEL_CON", "RESPONSAVEL_CON.txt", "5.5. RESPONSAVEL_CON ", true, RESPONSAVEL_CON},
+    {"LOTE_CON", "LOTE_CON.txt", "6.1. LOTE_CON ", true, LOTE_CON},
+    {"ITEM_CON", "ITEM_CON.txt", "6.2. ITEM_CON ", true, ITEM_CON},
+    {"ALTERACAO", "ALTERACAO.txt", "7.1. ALTERACAO ", true, nullptr},
+}};
+
+}  // namespace
+
+std::span<const ItemLicitacon> ItensLicitacon()
+{
+    return kItens;
+}
+
+int IndiceItemLicitacon(QStringView nome)
+{
+    for (size_t i = 0; i < kItens.size(); ++i)
+        if (nome.compare(QLatin1StringView(kItens[i].item), Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
