@@ -42,11 +42,11 @@ QString Colunas(const QString& recurso)
            recurso + QStringLiteral(" AS RECURSO_VINCULADO, ");
 }
 
-const QString kMesesAte12 = QStringLiteral(
+const QString kSaldosMensais = QStringLiteral(
     " FROM CONPLA_TCE_MES A INNER JOIN TABEMPRESA B ON B.EMPRESA = A.UG "
     "INNER JOIN CONPLA_TCE C ON C.BALCO = A.BALCO WHERE ");
 
-// A sum over one entity's monthly balances of the grouped row's account and
+// A sum over the chosen entity's monthly balances of the grouped row's account and
 // indicator (zero when there is no row).
 QString SomaEntidade(const QString& soma, const QString& condicao, const QString& meses,
                      const QString& filtroX)
@@ -151,7 +151,7 @@ QString SqlBalanceteEntidade(const MesesBalancete& m, const QString& filtro)
     const QString linhas =
         m.encerramento ? QStringLiteral("(A.MES >= 11  AND A.MES <= 14)") : QStringLiteral("(A.MES <= 12)");
     const auto ramo = [&](const char* recurso, const char* conta) {
-        return QStringLiteral("SELECT ") + Colunas(QLatin1String(recurso)) + valores + kMesesAte12 +
+        return QStringLiteral("SELECT ") + Colunas(QLatin1String(recurso)) + valores + kSaldosMensais +
                QStringLiteral("(A.CREDI <> 0 OR A.DEBIT <> 0 OR A.SALDO_FINAL <> 0) AND ") + linhas +
                QStringLiteral(" AND ") + QLatin1String(conta) + Filtro(filtro, "B") +
                QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9");
@@ -174,7 +174,7 @@ QString SqlBalanceteGrupo(const MesesBalancete& m, const QString& filtro)
             ", COALESCE(SUM(A.DEBIT), 0.00) AS DEBITO, COALESCE(SUM(A.CREDI), 0.00) AS CREDITO, ") +
         SaldosGrupo(QStringLiteral("saldo_final"), m.fechamento, filtroX, "SALDO_ATUAL_DEVEDOR",
                     "SALDO_ATUAL_CREDOR") +
-        kMesesAte12 + QStringLiteral("(A.MES >= ") + N(m.movimentoDe) + QStringLiteral(" AND A.MES <= ") +
+        kSaldosMensais + QStringLiteral("(A.MES >= ") + N(m.movimentoDe) + QStringLiteral(" AND A.MES <= ") +
         N(m.movimentoAte) +
         QStringLiteral(") AND ((A.BALCO NOT LIKE '82111%') OR (A.BALCO = '821110000000000'))") + filtroB +
         QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9");
