@@ -8,7 +8,7 @@
 #include <array>
 
 // The writers, each in siapc/files/.
-EscritorPAD EMPENHO, LIQUIDAC, PAGAMENT, BAL_DESP, DECRETO;
+EscritorPAD EMPENHO, LIQUIDAC, PAGAMENT, BAL_DESP, DECRETO, BAL_VER, BVER_ENC, RD_EXTRA, CTA_DISP, CTA_OPER;
 
 namespace {
 
@@ -22,13 +22,13 @@ const std::array<ItemSiapc, kItensChecklist + 2> kItens{{
     {"BAL_REC", "BAL_REC.txt", "1.4. BALANCETE DA RECEITA ", SoExecutivo, nullptr},
     {"RECEITA", "RECEITA.txt", "1.5. RECEITA ", SoExecutivo, nullptr},
     {"BAL_DESP", "BAL_DESP.txt", "1.6. BALANCETE DA DESPESA ", kNenhuma, BAL_DESP},
-    {"BAL_VER", "BAL_VER.txt", "1.8. BALANCETE DE VERIFICAÇÃO SEM ENCERRAMENTO ", kNenhuma, nullptr},
+    {"BAL_VER", "BAL_VER.txt", "1.8. BALANCETE DE VERIFICAÇÃO SEM ENCERRAMENTO ", kNenhuma, BAL_VER},
     {"BVER_ENC", "BVER_ENC.txt",
      "1.8. BALANCETE DE VERIFICAÇÃO COM ENCERRAMENTO - APLICÁVEL SOMENTE NO 6º BIMESTRE ", SoSextoBimestre,
-     nullptr},
+     BVER_ENC},
     {"RD_EXTRA", "RD_EXTRA.txt",
      "1.9. INGRESSOS E DISPÊNDIOS EXTRA-ORÇAMENTÁRIOS - APLICÁVEL SOMENTE NO 6º BIMESTRE ", SoSextoBimestre,
-     nullptr},
+     RD_EXTRA},
     {"DECRETO", "DECRETO.txt", "1.7. DECRETO ", kNenhuma, DECRETO},
     {"ORGAO", "ORGAO.TXT", "2.1. ORGÃO ", kNenhuma, nullptr},
     {"UNIORCAM", "UNIORCAM.TXT", "2.2. UNIDADE ORÇAMENTÁRIA", kNenhuma, nullptr},
@@ -39,8 +39,8 @@ const std::array<ItemSiapc, kItensChecklist + 2> kItens{{
     {"RUBRICA", "RUBRICA.txt", "2.8. RÚBRICA ", kNenhuma, nullptr},
     {"RECURSO", "RECURSO.txt", "2.9. RECURSO ", kNenhuma, nullptr},
     {"CREDOR", "CREDOR.TXT", "2.10. CREDOR ", kNenhuma, nullptr},
-    {"CTA_DISP", "CTA_DISP.txt", "3.1. ELENCO DE DISPONIBILIDADES ", kNenhuma, nullptr},
-    {"CTA_OPER", "CTA_OPER.txt", "3.2. OPERAÇÕES ", SoExecutivo, nullptr},
+    {"CTA_DISP", "CTA_DISP.txt", "3.1. ELENCO DE DISPONIBILIDADES ", kNenhuma, CTA_DISP},
+    {"CTA_OPER", "CTA_OPER.txt", "3.2. OPERAÇÕES ", SoExecutivo, CTA_OPER},
     {"BREC_ANT", "BREC_ANT.TXT", "4.1. BALANCETE DA RECEITA - PERÍODO ANTERIOR ",
      SoExecutivo | PrecisaAnterior, nullptr},
     {"REC_ANT", "REC_ANT.txt", "4.2. RECEITA - PERÍODO ANTERIOR ", SoExecutivo | PrecisaAnterior, nullptr},

@@ -228,7 +228,11 @@ void fechaMeses(std::map<Chave, Meses>& saldos)
                 std::abs(s);
         }
         meses[14].inicial = meses[13].final();
-        if (classe >= 5) {
+        // Month 14 closes the budget accounts (5 and 6). The resource
+        // availability control accounts (7 and 8) keep their balances: the
+        // trial balances read the source-by-source ones from the journal,
+        // which holds no closing entries.
+        if (classe == 5 || classe == 6) {
             const qint64 s = meses[14].inicial;
             (s > 0 ? meses[14].credito : meses[14].debito) += std::abs(s);
         }

@@ -582,7 +582,10 @@ CREATE TABLE CONDIA_TCE (
 );
 
 CREATE INDEX IX_CONDIA_TCE_UG_DATAE ON CONDIA_TCE (UG, DATAE);
-CREATE INDEX IX_CONDIA_TCE_BALCO ON CONDIA_TCE (BALCO);
+-- Account and entity: the trial balances by group sum each entity's lines
+-- of one resource-control account; with the account alone Firebird joins
+-- the entity's whole journal (UG, DATAE) to it for every sum.
+CREATE INDEX IX_CONDIA_TCE_BALCO_UG ON CONDIA_TCE (BALCO, UG);
 CREATE INDEX IX_CONDIA_TCE_SEQ_SAGRES ON CONDIA_TCE (SEQ_SAGRES);
 
 -- Accounts treated as extra-budgetary.
