@@ -19,6 +19,8 @@ void EscreveCadastroComAnteriores(const ContextoSiapc& c, EscritaPAD& e, int lar
 
 QString TextoCadastro(const QString& texto, int n)
 {
+    if (!texto.contains(QLatin1Char('\r')) && !texto.contains(QLatin1Char('\n')))
+        return CompletaDireita(n, texto);
     QString t = texto;
     t.replace(QLatin1String("\r\n"), QLatin1String(" "));
     t.replace(QLatin1Char('\r'), QLatin1Char(' '));
