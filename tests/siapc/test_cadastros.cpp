@@ -172,11 +172,33 @@ TEST_F(Cadastros, UnitsOfThePrefectureKeepThoseWithoutCourtCodeAndTheChamberList
                               Brancos("DEPARTAMENTO DE PESSOAL", 80) +
                               "01"
                               "12345678000190"});
+    db.linha("TABEMPREL", {{"GRUPO", 5}, {"EMPRESA", 1}});
+    db.linha("TABEMPREL", {{"GRUPO", 5}, {"EMPRESA", 2}});
     struct Caso {
-        const char* entidade;
+        const char* entidade;  // "G5": the group of both
         QStringList linhas;
     };
     const Caso casos[] = {
+        // a group holding the prefecture is written as the prefecture
+        {"G5",
+         {"2016"
+          "02"
+          "01" +
+              Brancos("DEPARTAMENTO DE PESSOAL", 80) +
+              "01"
+              "12345678000190",
+          "2017"
+          "02"
+          "01" +
+              Brancos("DEPARTAMENTO DE PESSOAL", 80) +
+              "01"
+              "12345678000190",
+          "2017"
+          "03"
+          "01" +
+              Brancos("OBRAS E VIAÇÃO", 80) +
+              "00"
+              "12345678000190"}},
         {"1",
          {"2016"
           "02"
@@ -213,7 +235,8 @@ TEST_F(Cadastros, UnitsOfThePrefectureKeepThoseWithoutCourtCodeAndTheChamberList
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.entidade);
-        entrada.entidade = c.entidade;
+        entrada.porGrupo = c.entidade[0] == 'G';
+        (entrada.porGrupo ? entrada.grupo : entrada.entidade) = QString::fromLatin1(c.entidade).remove('G');
         EXPECT_EQ(gera("UNIORCAM", 104), c.linhas);
     }
 }
@@ -428,6 +451,23 @@ TEST_F(Cadastros, AnAuxiliaryFileInAnotherLetterCaseIsReadAndItsBadLinesAreLogge
                            "caracteres, o leiaute tem 86; não foi copiada."}));
     EXPECT_EQ(obs.status.last().estado, ObservadorGeracao::Estado::ComErro);
     EXPECT_EQ(obs.resultado, ObservadorGeracao::Resultado::ComErro);
+}
+
+TEST_F(Cadastros, AFileOfAnotherLayoutIsReportedInAHundredRowsAndOneForTheRest)
+{
+    QStringList curtas;
+    for (int i = 0; i < 150; ++i)
+        curtas << "2016"
+                  "08"
+                  "ASSISTENCIA";
+    auxiliar("FUNCAO.TXT", curtas);
+    EXPECT_EQ(gera("FUNCAO", 86), QStringList());
+    const QStringList e = erros();
+    ASSERT_EQ(e.size(), 101);
+    EXPECT_TRUE(e.first().startsWith("ARQUIVO AUXILIAR FUNCAO.TXT | LINHA 2 | ANT_07 | "));
+    EXPECT_EQ(e.last(),
+              "ARQUIVO AUXILIAR FUNCAO.TXT | DEMAIS LINHAS | ANT_09 | FUNCAO.TXT: mais 50 problemas "
+              "além dos listados; essas linhas não foram copiadas.");
 }
 
 TEST_F(Cadastros, AMissingAuxiliaryFileStopsTheRunAfterSayingWhichOne)
