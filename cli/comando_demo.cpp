@@ -1,5 +1,6 @@
 #include "cli/comando_demo.h"
 
+#include "cli/demo_auxiliares.h"
 #include "schema/demo/demo.h"
 
 #include <QElapsedTimer>
@@ -91,10 +92,12 @@ int ComandoDemo(const QStringList& argumentos)
     QElapsedTimer relogio;
     relogio.start();
     try {
-        CriaDemo(*opcoes, [&out](const QString& linha) {
+        const auto progresso = [&out](const QString& linha) {
             out << linha << '\n';
             out.flush();
-        });
+        };
+        CriaDemo(*opcoes, progresso);
+        GravaArquivosAuxiliaresDemo(opcoes->pasta, opcoes->ano, progresso);
     } catch (const std::exception& e) {
         err << "demo: " << QString::fromUtf8(e.what()) << '\n';
         return kFalha;

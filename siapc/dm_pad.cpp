@@ -199,7 +199,9 @@ TdmPAD::Preparo TdmPAD::TEM_ERRO(const EntradaGeracao& e, ObservadorGeracao& obs
         precisaAnterior |= e.marcados[i] && itens[i].tem(PrecisaAnterior);
     if (precisaAnterior && !DiretorioExiste(anterior))
         return recusa(obs, CampoEnt::CaminhoAnt, QStringLiteral("Diretório não encontrado ou inacessível!"));
-    c.CaminhoTXTAnt = anterior + QLatin1Char('/');
+    // Nothing typed stays nothing: a lone separator would name the root folder,
+    // and the previous-year writers would look for last December's files there.
+    c.CaminhoTXTAnt = anterior.isEmpty() ? QString() : anterior + QLatin1Char('/');
 
     // 8. Period.
     c.DtIni = QDate::fromString(e.dataIni.trimmed(), QStringLiteral("dd/MM/yyyy"));

@@ -32,16 +32,19 @@ void EscritaPAD::escreveCom(const std::function<void(Emissor&)>& corpo)
 
 void EscritaPAD::escreve(const QString& sql, const FazLinha& faz)
 {
-    escreveCom([&](Emissor& emissor) {
-        Consulta q(conexao_, QStringLiteral("cdsAux"));
-        q.abre(sql);
-        LinhaPAD linha;
-        for (; !q.eof(); q.proximo()) {
-            linha.limpa();
-            faz(q, linha);
-            emissor.escreve(linha.texto());
-        }
-    });
+    escreveCom([&](Emissor& emissor) { escreveLinhas(emissor, sql, faz); });
+}
+
+void EscritaPAD::escreveLinhas(Emissor& emissor, const QString& sql, const FazLinha& faz)
+{
+    Consulta q(conexao_, QStringLiteral("cdsAux"));
+    q.abre(sql);
+    LinhaPAD linha;
+    for (; !q.eof(); q.proximo()) {
+        linha.limpa();
+        faz(q, linha);
+        emissor.escreve(linha.texto());
+    }
 }
 
 void EscritaPAD::RegistraErro(const QString& codigo, const QString& solucao, const QString& erro,

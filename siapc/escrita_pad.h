@@ -57,6 +57,8 @@ public:
     void escreve(const QString& sql, const FazLinha& linha);
     // For files whose lines do not come from one statement.
     void escreveCom(const std::function<void(Emissor&)>& corpo);
+    // Inside escreveCom: one detail line per row of the statement.
+    void escreveLinhas(Emissor& emissor, const QString& sql, const FazLinha& linha);
 
     // A record with bad data: one row of the error log (the first for the
     // record), the file ends as "written with errors" and the run "Com Erro".

@@ -8,7 +8,8 @@
 #include <array>
 
 // The writers, each in siapc/files/.
-EscritorPAD EMPENHO, LIQUIDAC, PAGAMENT, BAL_DESP, DECRETO, BAL_VER, BVER_ENC, RD_EXTRA, CTA_DISP, CTA_OPER;
+EscritorPAD EMPENHO, LIQUIDAC, PAGAMENT, BAL_DESP, DECRETO, BAL_VER, BVER_ENC, RD_EXTRA, ORGAO, UNIORCAM, FUNCAO,
+    SUBFUNC, PROGRAMA, PROJATIV, RUBRICA, RECURSO, CREDOR, CTA_DISP, CTA_OPER;
 
 namespace {
 
@@ -30,15 +31,15 @@ const std::array<ItemSiapc, kItensChecklist + 2> kItens{{
      "1.9. INGRESSOS E DISPÊNDIOS EXTRA-ORÇAMENTÁRIOS - APLICÁVEL SOMENTE NO 6º BIMESTRE ", SoSextoBimestre,
      RD_EXTRA},
     {"DECRETO", "DECRETO.txt", "1.7. DECRETO ", kNenhuma, DECRETO},
-    {"ORGAO", "ORGAO.TXT", "2.1. ORGÃO ", kNenhuma, nullptr},
-    {"UNIORCAM", "UNIORCAM.TXT", "2.2. UNIDADE ORÇAMENTÁRIA", kNenhuma, nullptr},
-    {"FUNCAO", "FUNCAO.TXT", "2.3. FUNÇÃO", kNenhuma, nullptr},
-    {"SUBFUNC", "SUBFUNC.TXT", "2.4. SUB FUNÇÃO", kNenhuma, nullptr},
-    {"PROGRAMA", "PROGRAMA.TXT", "2.5. PROGRAMA", kNenhuma, nullptr},
-    {"PROJATIV", "PROJATIV.TXT", "2.7. PROJETO ATIVIDADE", kNenhuma, nullptr},
-    {"RUBRICA", "RUBRICA.txt", "2.8. RÚBRICA ", kNenhuma, nullptr},
-    {"RECURSO", "RECURSO.txt", "2.9. RECURSO ", kNenhuma, nullptr},
-    {"CREDOR", "CREDOR.TXT", "2.10. CREDOR ", kNenhuma, nullptr},
+    {"ORGAO", "ORGAO.TXT", "2.1. ORGÃO ", kNenhuma, ORGAO},
+    {"UNIORCAM", "UNIORCAM.TXT", "2.2. UNIDADE ORÇAMENTÁRIA", kNenhuma, UNIORCAM},
+    {"FUNCAO", "FUNCAO.TXT", "2.3. FUNÇÃO", kNenhuma, FUNCAO},
+    {"SUBFUNC", "SUBFUNC.TXT", "2.4. SUB FUNÇÃO", kNenhuma, SUBFUNC},
+    {"PROGRAMA", "PROGRAMA.TXT", "2.5. PROGRAMA", kNenhuma, PROGRAMA},
+    {"PROJATIV", "PROJATIV.TXT", "2.7. PROJETO ATIVIDADE", kNenhuma, PROJATIV},
+    {"RUBRICA", "RUBRICA.txt", "2.8. RÚBRICA ", kNenhuma, RUBRICA},
+    {"RECURSO", "RECURSO.txt", "2.9. RECURSO ", kNenhuma, RECURSO},
+    {"CREDOR", "CREDOR.TXT", "2.10. CREDOR ", kNenhuma, CREDOR},
     {"CTA_DISP", "CTA_DISP.txt", "3.1. ELENCO DE DISPONIBILIDADES ", kNenhuma, CTA_DISP},
     {"CTA_OPER", "CTA_OPER.txt", "3.2. OPERAÇÕES ", SoExecutivo, CTA_OPER},
     {"BREC_ANT", "BREC_ANT.TXT", "4.1. BALANCETE DA RECEITA - PERÍODO ANTERIOR ",

@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -76,6 +77,8 @@ int main(int argc, char** argv)
     e.entidade = a[3];
     e.caminho = saida.path();
     const int ano = dm.AnoExercicio.toInt();
+    // Last December's files, as the demo command writes them beside its databases.
+    e.caminhoAnt = QDir(qEnvironmentVariable("KLAV_DIR")).filePath(QStringLiteral("DEZEMBRO%1").arg(ano - 1));
     const int mesFim = 2 * e.bimestre;
     e.dataIni = QDate(ano, mesFim - 1, 1).toString(QStringLiteral("dd/MM/yyyy"));
     e.dataFim = QDate(ano, mesFim, UltimoDiaMes(mesFim, ano)).toString(QStringLiteral("dd/MM/yyyy"));

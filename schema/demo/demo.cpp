@@ -5,6 +5,7 @@
 #include "db/script_sql.h"
 #include "schema/demo/demo_banco.h"
 #include "schema/demo/demo_cadastros.h"
+#include "schema/demo/demo_cadastros_ano.h"
 #include "schema/demo/demo_contabil.h"
 #include "schema/demo/demo_despesa.h"
 #include "schema/demo/demo_gravador.h"
@@ -90,6 +91,7 @@ std::vector<RestoAPagar> geraAno(const Exercicio& ex, quint64 semente, const QSt
         informa(QStringLiteral("cadastros e estrutura orçamentária"));
         GeraCadastros(m, g);
         GeraEstruturaOrcamentaria(m, g);
+        GravaCadastrosDoAno(m, g);
         GravaCatalogo(g);
         // The previous year's database keeps only a December of movements.
         std::vector<Licitacao> licitacoes;

@@ -6,6 +6,7 @@
 #include "siapc/itens_siapc.h"
 #include "siapc/files/campos_execucao.h"
 #include "siapc/files/chave_empenho.h"
+#include "siapc/files/codigos_siapc.h"
 #include "siapc/files/empenho.h"
 
 namespace {
@@ -56,9 +57,6 @@ void EMPENHO(const ContextoSiapc& c, EscritaPAD& e)
     e.escreve(sql, [&](const Consulta& r, LinhaPAD& l) {
         const Decimal valor = r.campo("VADEM").asDecimal();
         const QString descricao = DescricaoExecucao(r.campo("PRODU").asString());
-        const QString recurso = p.TipoSIAPC == QLatin1String("V") ? r.campo("VINGRUPO").asString().mid(2, 1) +
-                                                                        r.campo("VINCODIGO").asString()
-                                                                  : r.campo("FONTE").asString();
         const QString proclic = r.campo("PROCLIC").asString();
         const QString anoProcesso = proclic.trimmed().isEmpty()
                                         ? QStringLiteral("0000")
@@ -69,8 +67,10 @@ void EMPENHO(const ContextoSiapc& c, EscritaPAD& e)
           << CampoNumerico(r.campo("SUBFUNCAO").asString(), 3)
           << CampoNumerico(r.campo("PROGRAMA").asString(), 4) << QLatin1StringView("000")
           << CampoNumerico(r.campo("PROJATIV").asString(), 5)
-          << CampoNumerico((p.RubZeros + r.campo("RUBRICA_DESPESA").asString()).left(15), 15)
-          << CampoNumerico(recurso, 4) << QLatin1StringView("0000")
+          << CodigoRubrica(p, r.campo("RUBRICA_DESPESA").asString())
+          << CodigoRecurso(p, r.campo("VINGRUPO").asString(), r.campo("VINCODIGO").asString(),
+                           r.campo("FONTE").asString())
+          << QLatin1StringView("0000")
           << ChaveEmpenho(p.Municipio, r.campo("ANO").asString(), r.campo("EMPRESA").asString(),
                           r.campo("NEMPG").asString())
           << CampoNumerico(DataDDMMAAAA(r.campo("DATAE").asDate()), 8) << CampoValor(ValorFixo(2, valor), 13)
