@@ -20,10 +20,10 @@ fi
 export KLAV_DIR="$demo"
 fim="31/12/$(sed -n 's/^Ano=//Ip' "$demo/KLAV.INI" | tr -d '\r' | head -1)"
 [ "$fim" = "31/12/" ] && fim="31/12/2017"
-result=/tmp/ror-bench-licitacon-result
+result=$(mktemp)
 mem=$(mktemp)
 statements=$(mktemp)
-trap 'rm -f "$mem" "$statements"' EXIT
+trap 'rm -f "$mem" "$statements" "$result"' EXIT
 printf "%-15s %-7s %10s %10s %12s\n" file mode ms rows peak_kb
 for file in $files; do
   "$bench" list "$file" 1 "$fim" "$statements" >/dev/null

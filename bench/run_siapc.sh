@@ -19,10 +19,10 @@ if [ ! -f "$demo/KLAV.INI" ]; then
   du -sh "$demo"/ARQ*/*.FDB
 fi
 export KLAV_DIR="$demo"
-result=/tmp/ror-bench-result
+result=$(mktemp)
 mem=$(mktemp)
 statements=$(mktemp)
-trap 'rm -f "$mem" "$statements"' EXIT
+trap 'rm -f "$mem" "$statements" "$result"' EXIT
 # Rows: detail lines for the writer, rows fetched (all statements) for the fetch.
 printf "%-9s %-7s %10s %10s %12s\n" file mode ms rows peak_kb
 for file in $files; do

@@ -4,6 +4,7 @@
 #include "app/inicializacao.h"
 #include "base/erro.h"
 #include "cli/observador_console.h"
+#include "db/sinais.h"
 #include "db/tdm.h"
 #include "licitacon/dm_licitacon.h"
 
@@ -121,6 +122,9 @@ int ComandoLicitacon(const QStringList& argumentos)
         Tdm dm;
         if (!IniciaModulos(dm, obs))
             return 4;
+        // SIGINT/SIGTERM stop the run between files, as "Cancelar" does
+        // (after the client is attached: it installs handlers of its own).
+        DesviaSinaisParaParada();
         TdmLicitacon lc(dm, PastaPrograma());
         lc.CarregaParametros();
         lc.GERA_LICITACON(*entrada, obs);

@@ -3,6 +3,7 @@
 #include "base/erro.h"
 #include "db/erro_banco.h"
 #include "db/tdm.h"
+#include "db/transacao.h"
 #include "format/funcoes.h"
 #include "geracao/filtro_empresa.h"
 #include "licitacon/escrita_lc.h"
@@ -24,31 +25,6 @@ QString normalizaPasta(const QString& texto)
         return texto.left(texto.size() - 1);
     return texto.trimmed();
 }
-
-// An explicit transaction of the connection, rolled back unless confirmed.
-class TransacaoLocal {
-public:
-    explicit TransacaoLocal(Conexao& c) : c_(c) { c_.iniciaTransacao(); }
-    ~TransacaoLocal()
-    {
-        if (!confirmada_) {
-            try {
-                c_.desfaz();
-            } catch (...) {
-                // Already unwinding from the error that matters.
-            }
-        }
-    }
-    void confirma()
-    {
-        c_.confirma();
-        confirmada_ = true;
-    }
-
-private:
-    Conexao& c_;
-    bool confirmada_ = false;
-};
 
 }  // namespace
 
@@ -199,7 +175,7 @@ void TdmLicitacon::MARCA_ENVIADOS(ObservadorGeracao& obs)
     const ContextoLicitacon& c = contexto_;
     const QString filtro = c.FiltroPara(QStringLiteral("a"));
     try {
-        TransacaoLocal t(dm.Conexao);
+        TransacaoGuarda t(dm.Conexao);
         Comando cmd(dm.Conexao);
         cmd.executa(
             QStringLiteral("update CADLICITACAO a set a.CADLIC = 'S', a.ENVIOU_TCE = 'S', "

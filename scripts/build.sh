@@ -6,10 +6,13 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
-launcher=()
+# Options not given keep what the build folder already has (a benchmark run
+# does not turn a warnings-as-errors folder into another configuration).
+opcoes=()
 if command -v ccache >/dev/null 2>&1; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  opcoes+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DROR_WERROR="${ROR_WERROR:-OFF}" -DROR_SANITIZE="${ROR_SANITIZE:-OFF}" "${launcher[@]}" >/dev/null
+[ -n "${ROR_WERROR:-}" ] && opcoes+=(-DROR_WERROR="$ROR_WERROR")
+[ -n "${ROR_SANITIZE:-}" ] && opcoes+=(-DROR_SANITIZE="$ROR_SANITIZE")
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${opcoes[@]}" >/dev/null
 cmake --build build -j"$(nproc)" "$@"

@@ -91,8 +91,12 @@ int main(int argc, char** argv)
     qint64 linhas = 0;
     if (modo == QLatin1String("writer") || modo == QLatin1String("list")) {
         QStringList instrucoes;
-        if (modo == QLatin1String("list"))
+        if (modo == QLatin1String("list")) {
+            // A first run does the one-off maintenance of a new database (court
+            // codes, deduction codes); the statements of a run are those of the next.
+            pad.GERA_PAD(obs);
             dm.Conexao.aoAbrirConsulta = [&instrucoes](const QString& sql) { instrucoes << sql; };
+        }
         t.start();
         pad.GERA_PAD(obs);
         linhas = obs.linhasArquivo;
