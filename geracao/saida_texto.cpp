@@ -83,7 +83,20 @@ void SaidaTexto::escreve(const QString& texto)
     if (ascii) {
         buffer_ += texto.toLatin1();
     } else {
-        QByteArray b = encoder_.encode(texto);
+        // Fields are padded by UTF-16 units: a character outside the basic
+        // plane (two units) becomes "??", so the line keeps its width.
+        QString unidades;
+        const QString* origem = &texto;
+        for (qsizetype i = 0; i < texto.size(); ++i) {
+            if (texto[i].isSurrogate()) {
+                if (unidades.isEmpty())
+                    unidades = texto;
+                unidades[i] = QLatin1Char('?');
+            }
+        }
+        if (!unidades.isEmpty())
+            origem = &unidades;
+        QByteArray b = encoder_.encode(*origem);
         // The encoder marks characters outside the code page with SUB.
         b.replace('\x1a', '?');
         buffer_ += b;

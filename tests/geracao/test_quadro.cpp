@@ -94,6 +94,9 @@ TEST_F(Quadro, LineFormatsFrameTheDetailLines)
          "D?\r\nFIM1",
          Estado::Gerado,
          3},
+        // Outside the basic plane a character is two UTF-16 units in a padded
+        // field: two "?" keep the line's width.
+        {"F.txt", rodape, {QString::fromUtf8("A\U0001F600B")}, "CAB\r\nA??B\r\nFIM1", Estado::Gerado, 3},
     };
     for (const Caso& c : casos) {
         obs = ObservadorGravador();
