@@ -4,6 +4,7 @@
 #include "app/inicializacao.h"
 #include "base/erro.h"
 #include "cli/observador_console.h"
+#include "cli/opcoes.h"
 #include "db/sinais.h"
 #include "db/tdm.h"
 #include "licitacon/dm_licitacon.h"
@@ -36,60 +37,29 @@ std::optional<EntradaLicitacon> leOpcoes(const QStringList& a, QTextStream& err)
 {
     EntradaLicitacon e;
     QString fim, entidade, grupo, saida, arquivos;
-    bool temArquivos = false;
-    for (int i = 0; i < a.size(); ++i) {
-        const QString& o = a[i];
-        auto valor = [&](QString& destino) {
-            if (i + 1 >= a.size() || a[i + 1].startsWith(QLatin1String("--"))) {
-                err << QStringLiteral("Opção %1 sem valor.").arg(o) << Qt::endl;
-                return false;
-            }
-            destino = a[++i];
-            return true;
-        };
-        bool ok = true;
-        if (o == QLatin1String("--fim"))
-            ok = valor(fim);
-        else if (o == QLatin1String("--entidade"))
-            ok = valor(entidade);
-        else if (o == QLatin1String("--grupo"))
-            ok = valor(grupo);
-        else if (o == QLatin1String("--saida"))
-            ok = valor(saida);
-        else if (o == QLatin1String("--arquivos"))
-            ok = temArquivos = valor(arquivos);
-        else {
-            err << QStringLiteral("Opção desconhecida: %1 (ror-ar licitacon --help)").arg(o) << Qt::endl;
-            return std::nullopt;
-        }
-        if (!ok)
-            return std::nullopt;
-    }
+    QSet<QString> dadas;
+    if (!LeOpcoesComValor(a,
+                          {{QStringLiteral("--fim"), &fim},
+                           {QStringLiteral("--entidade"), &entidade},
+                           {QStringLiteral("--grupo"), &grupo},
+                           {QStringLiteral("--saida"), &saida},
+                           {QStringLiteral("--arquivos"), &arquivos}},
+                          QStringLiteral("licitacon"), err, &dadas))
+        return std::nullopt;
+    const bool temArquivos = dadas.contains(QStringLiteral("--arquivos"));
 
     if (!QDate::fromString(fim, QStringLiteral("dd/MM/yyyy")).isValid()) {
         err << QStringLiteral("Data final inválida: \"%1\" (use dd/mm/aaaa).").arg(fim) << Qt::endl;
         return std::nullopt;
     }
     e.dataFim = fim;
-    if (entidade.isEmpty() == grupo.isEmpty()) {
-        err << QStringLiteral("Informe --entidade ou --grupo (um dos dois).") << Qt::endl;
+    if (!ConfereEntidadeOuGrupo(entidade, grupo, err))
         return std::nullopt;
-    }
-    const QString codigo = entidade.isEmpty() ? grupo : entidade;
-    bool numero = false;
-    codigo.toLongLong(&numero);
-    if (!numero) {
-        err << QStringLiteral("Código inválido: \"%1\".").arg(codigo) << Qt::endl;
-        return std::nullopt;
-    }
     e.porGrupo = !grupo.isEmpty();
     e.entidade = entidade;
     e.grupo = grupo;
-    if (saida.isEmpty() || !QDir(saida).exists()) {
-        err << QStringLiteral("Pasta de saída não encontrada: \"%1\".").arg(saida) << Qt::endl;
+    if (!ConferePastaSaida(saida, e.caminho, err))
         return std::nullopt;
-    }
-    e.caminho = QDir(saida).absolutePath();
 
     if (temArquivos) {
         e.nenhum();

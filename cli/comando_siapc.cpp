@@ -4,6 +4,7 @@
 #include "app/inicializacao.h"
 #include "base/erro.h"
 #include "cli/observador_console.h"
+#include "cli/opcoes.h"
 #include "db/sinais.h"
 #include "db/tdm.h"
 #include "format/funcoes.h"
@@ -39,41 +40,19 @@ std::optional<EntradaGeracao> leOpcoes(const QStringList& a, QTextStream& err)
 {
     EntradaGeracao e;
     QString bimestre, entidade, grupo, saida, anterior, arquivos, de, ate;
-    bool temArquivos = false;
-    for (int i = 0; i < a.size(); ++i) {
-        const QString& o = a[i];
-        auto valor = [&](QString& destino) {
-            if (i + 1 >= a.size() || a[i + 1].startsWith(QLatin1String("--"))) {
-                err << QStringLiteral("Opção %1 sem valor.").arg(o) << Qt::endl;
-                return false;
-            }
-            destino = a[++i];
-            return true;
-        };
-        bool ok = true;
-        if (o == QLatin1String("--bimestre"))
-            ok = valor(bimestre);
-        else if (o == QLatin1String("--entidade"))
-            ok = valor(entidade);
-        else if (o == QLatin1String("--grupo"))
-            ok = valor(grupo);
-        else if (o == QLatin1String("--saida"))
-            ok = valor(saida);
-        else if (o == QLatin1String("--anterior"))
-            ok = valor(anterior);
-        else if (o == QLatin1String("--arquivos"))
-            ok = temArquivos = valor(arquivos);
-        else if (o == QLatin1String("--de"))
-            ok = valor(de);
-        else if (o == QLatin1String("--ate"))
-            ok = valor(ate);
-        else {
-            err << QStringLiteral("Opção desconhecida: %1 (ror-ar siapc --help)").arg(o) << Qt::endl;
-            return std::nullopt;
-        }
-        if (!ok)
-            return std::nullopt;
-    }
+    QSet<QString> dadas;
+    if (!LeOpcoesComValor(a,
+                          {{QStringLiteral("--bimestre"), &bimestre},
+                           {QStringLiteral("--entidade"), &entidade},
+                           {QStringLiteral("--grupo"), &grupo},
+                           {QStringLiteral("--saida"), &saida},
+                           {QStringLiteral("--anterior"), &anterior},
+                           {QStringLiteral("--arquivos"), &arquivos},
+                           {QStringLiteral("--de"), &de},
+                           {QStringLiteral("--ate"), &ate}},
+                          QStringLiteral("siapc"), err, &dadas))
+        return std::nullopt;
+    const bool temArquivos = dadas.contains(QStringLiteral("--arquivos"));
 
     bool numero = false;
     e.bimestre = bimestre.toInt(&numero);
@@ -81,35 +60,13 @@ std::optional<EntradaGeracao> leOpcoes(const QStringList& a, QTextStream& err)
         err << QStringLiteral("Bimestre inválido: \"%1\" (informe de 1 a 6).").arg(bimestre) << Qt::endl;
         return std::nullopt;
     }
-    if (entidade.isEmpty() == grupo.isEmpty()) {
-        err << QStringLiteral("Informe --entidade ou --grupo (um dos dois).") << Qt::endl;
+    if (!ConfereEntidadeOuGrupo(entidade, grupo, err))
         return std::nullopt;
-    }
-    const QString codigo = entidade.isEmpty() ? grupo : entidade;
-    codigo.toLongLong(&numero);
-    if (!numero) {
-        err << QStringLiteral("Código inválido: \"%1\".").arg(codigo) << Qt::endl;
-        return std::nullopt;
-    }
-    // Entity and group codes are INTEGER columns: a larger number would only
-    // come back from the database as an arithmetic overflow.
-    codigo.toInt(&numero);
-    if (!numero) {
-        err << QStringLiteral("Código fora do intervalo aceito (%1 a %2): \"%3\".")
-                   .arg(std::numeric_limits<qint32>::min())
-                   .arg(std::numeric_limits<qint32>::max())
-                   .arg(codigo)
-            << Qt::endl;
-        return std::nullopt;
-    }
     e.porGrupo = !grupo.isEmpty();
     e.entidade = entidade;
     e.grupo = grupo;
-    if (saida.isEmpty() || !QDir(saida).exists()) {
-        err << QStringLiteral("Pasta de saída não encontrada: \"%1\".").arg(saida) << Qt::endl;
+    if (!ConferePastaSaida(saida, e.caminho, err))
         return std::nullopt;
-    }
-    e.caminho = QDir(saida).absolutePath();
     if (!anterior.isEmpty()) {
         if (!QDir(anterior).exists()) {
             err << QStringLiteral("Pasta dos arquivos do ano anterior não encontrada: \"%1\".").arg(anterior)

@@ -136,6 +136,30 @@ bool QuadroGeracao::pararPedido() const
     return parar_.load() || PedidoDeParadaExterno().load();
 }
 
+ObservadorGeracao::Resultado AnunciaResultado(ObservadorGeracao& obs, bool comErros, bool exportou)
+{
+    using Resultado = ObservadorGeracao::Resultado;
+    if (comErros) {
+        obs.mensagem(Mensageiro::Icone::Aviso, QStringLiteral("Resultado..."),
+                     QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"));
+        return Resultado::ComErro;
+    }
+    if (exportou) {
+        obs.mensagem(Mensageiro::Icone::Informacao, QStringLiteral("Resultado..."),
+                     QStringLiteral("Arquivos Gerados Com Sucesso!"));
+        return Resultado::Sucesso;
+    }
+    obs.mensagem(Mensageiro::Icone::Aviso, QStringLiteral("Resultado"),
+                 QStringLiteral("Nenhum Arquivo para Ser Exportado!"));
+    return Resultado::NadaExportado;
+}
+
+void AnunciaCancelamento(ObservadorGeracao& obs)
+{
+    obs.mensagem(Mensageiro::Icone::Erro, QStringLiteral("Gerando Arquivo"),
+                 QStringLiteral("Operação Cancelada pelo Usuário!"));
+}
+
 std::unique_ptr<QLockFile> TravaPastaSaida(const QString& pasta)
 {
     auto trava = std::make_unique<QLockFile>(QDir(pasta).filePath(QStringLiteral(".ror-ar-geracao.lock")));

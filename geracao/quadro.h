@@ -94,6 +94,12 @@ private:
     qint64 ultimoProgresso_ = 0;
 };
 
+// The message that ends a run whose files were all written (with logged
+// errors, with data, or with nothing to export), and the outcome it tells.
+ObservadorGeracao::Resultado AnunciaResultado(ObservadorGeracao& obs, bool comErros, bool exportou);
+// The message of a run stopped by "Cancelar" (or a writer that gave up).
+void AnunciaCancelamento(ObservadorGeracao& obs);
+
 // An exclusive claim on an output folder for the length of a run: a second
 // run into the same folder (another window, another process) is refused
 // instead of leaving a folder that mixes two runs. nullptr when another run

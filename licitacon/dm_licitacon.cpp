@@ -240,25 +240,9 @@ void TdmLicitacon::GERA_LICITACON(const EntradaLicitacon& e, ObservadorGeracao& 
         if (entrada_.marcaEnviados)
             MARCA_ENVIADOS(obs);
 
-        Resultado r;
-        if (!log_.vazio()) {
-            r = Resultado::ComErro;
-            obs.mensagem(
-                Mensageiro::Icone::Aviso, QStringLiteral("Resultado..."),
-                QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"));
-        } else if (quadro.algumExportado()) {
-            r = Resultado::Sucesso;
-            obs.mensagem(Mensageiro::Icone::Informacao, QStringLiteral("Resultado..."),
-                         QStringLiteral("Arquivos Gerados Com Sucesso!"));
-        } else {
-            r = Resultado::NadaExportado;
-            obs.mensagem(Mensageiro::Icone::Aviso, QStringLiteral("Resultado"),
-                         QStringLiteral("Nenhum Arquivo para Ser Exportado!"));
-        }
-        reinicia(r);
+        reinicia(AnunciaResultado(obs, !log_.vazio(), quadro.algumExportado()));
     } catch (const OperacaoCancelada&) {
-        obs.mensagem(Mensageiro::Icone::Erro, QStringLiteral("Gerando Arquivo"),
-                     QStringLiteral("Operação Cancelada pelo Usuário!"));
+        AnunciaCancelamento(obs);
         reinicia(Resultado::Interrompido);
     } catch (...) {
         reinicia(Resultado::Interrompido);
