@@ -5,9 +5,8 @@
 //
 // The postings of the year are read once, added up per code and month by
 // the server, and summed per level prefix in memory; so are the forecasts
-// and their alterations. The deduction tree is one call of
-// RECEITA_NIVEL_DEDUCOES_TCE for the whole year, its amounts one call per
-// month written and per bimester.
+// and their alterations. The deduction tree, with its forecasts, is one
+// call of RECEITA_NIVEL_DEDUCOES_TCE for the whole year.
 
 #include "db/consulta.h"
 #include "format/funcoes.h"
@@ -158,21 +157,38 @@ void RECEITA(const ContextoSiapc& c, EscritaPAD& e)
         }
 
         // The deduction tree: every node met in the whole year, of every
-        // entity; its amounts by month and bimester.
+        // entity, from one call of the procedure, which also gives each
+        // deduction's monthly forecast and alterations. What each deduction
+        // ficha realized in each month (the procedure's MES for that month)
+        // comes from one pass over the year's postings.
         const std::vector<LinhaDeducao> doAno =
             LeDeducoes(cx, QStringLiteral("01.01.") + ano, QStringLiteral("31.12.") + ano, modo, {});
+        QHash<int, std::array<qint64, kMeses>> realizadoDaFicha;
+        if (!doAno.empty()) {
+            Consulta q(cx);
+            q.abre(QStringLiteral(
+                       "SELECT X.FICHA, EXTRACT(MONTH FROM X.DTREC), SUM(X.VAREC) FROM RECEIT X WHERE "
+                       "X.DTREC >= '01.01.") +
+                   ano + QStringLiteral("' AND X.DTREC <= '31.12.") + ano +
+                   QStringLiteral("' GROUP BY 1, 2"));
+            for (; !q.eof(); q.proximo())
+                realizadoDaFicha[static_cast<int>(q.campo(0).asInteger())]
+                                [static_cast<size_t>(q.campo(1).asInteger() - 1)] = Centavos(q.campo(2));
+        }
         std::array<ValoresDeducao, kMeses> porMes;
-        for (int m = 1; m <= kMeses; ++m)
-            if (MesEscrito(m, c.Mes_Fim))
-                porMes[static_cast<size_t>(m - 1)] = SomaDeducoes(
-                    LeDeducoes(cx, DataMes(1, m, ano), UltimoDiaMesTexto(m, ano), modo, {}), porDeducao,
-                    [](const LinhaDeducao& d) { return d.mes; }, [](const LinhaDeducao&) { return true; });
+        for (size_t m = 0; m < kMeses; ++m)
+            porMes[m] = SomaDeducoes(
+                doAno, porDeducao,
+                [&realizadoDaFicha, m](const LinhaDeducao& d) {
+                    const auto r = realizadoDaFicha.constFind(d.numero);
+                    return r == realizadoDaFicha.constEnd() ? 0 : (*r)[m];
+                },
+                [](const LinhaDeducao&) { return true; });
         std::array<ValoresDeducao, kBimestres> porBimestre;
-        for (int b = 0; b < kBimestres; ++b) {
-            const size_t m1 = static_cast<size_t>(2 * b), m2 = m1 + 1;
-            porBimestre[static_cast<size_t>(b)] = SomaDeducoes(
-                LeDeducoes(cx, DataMes(1, 2 * b + 1, ano), UltimoDiaMesTexto(2 * b + 2, ano), modo, {}),
-                porDeducao,
+        for (size_t b = 0; b < kBimestres; ++b) {
+            const size_t m1 = 2 * b, m2 = m1 + 1;
+            porBimestre[b] = SomaDeducoes(
+                doAno, porDeducao,
                 [m1, m2](const LinhaDeducao& d) {
                     return d.prevInicial[m1] + d.prevInicial[m2] + d.prevAlt[m1] + d.prevAlt[m2];
                 },

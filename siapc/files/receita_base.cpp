@@ -126,19 +126,6 @@ int ComparaTexto(const std::optional<QString>& a, const std::optional<QString>& 
     return ComparaTexto(*a, *b);
 }
 
-QString DataMes(int dia, int mes, const QString& ano)
-{
-    return QStringLiteral("%1.%2.%3")
-        .arg(dia, 2, 10, QLatin1Char('0'))
-        .arg(mes, 2, 10, QLatin1Char('0'))
-        .arg(ano);
-}
-
-QString UltimoDiaMesTexto(int mes, const QString& ano)
-{
-    return DataMes(UltimoDiaMes(mes, ano.toInt()), mes, ano);
-}
-
 std::vector<Rubrica> LePlano(Conexao& conexao)
 {
     Consulta q(conexao, QStringLiteral("cdsRecTab"));
@@ -262,7 +249,7 @@ std::vector<LinhaDeducao> LeDeducoes(Conexao& conexao, const QString& dataInicia
 {
     static const char* const kMeses[12] = {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN",
                                            "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
-    QString colunas;
+    QString colunas = QStringLiteral("A.FICHA, ");
     for (int k = 1; k <= kNiveis; ++k)
         colunas += QStringLiteral("A.N%1, A.NOME%1, ").arg(k);
     for (const char* m : kMeses)
@@ -277,7 +264,8 @@ std::vector<LinhaDeducao> LeDeducoes(Conexao& conexao, const QString& dataInicia
     std::vector<LinhaDeducao> linhas;
     for (; !q.eof(); q.proximo()) {
         LinhaDeducao l;
-        int i = 0;
+        l.numero = static_cast<int>(q.campo(0).asInteger());
+        int i = 1;
         for (int k = 0; k < kNiveis; ++k) {
             l.n[static_cast<size_t>(k)] = Texto(q.campo(i++));
             l.nome[static_cast<size_t>(k)] = Texto(q.campo(i++));

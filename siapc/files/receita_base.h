@@ -122,6 +122,7 @@ private:
 
 // One row of RECEITA_NIVEL_DEDUCOES_TCE joined to the deduction's ficha.
 struct LinhaDeducao {
+    int numero = 0;  // the ficha
     std::array<std::optional<QString>, kNiveis> n, nome;
     std::optional<QString> codreRef;
     qint64 mes = 0, orcadaInicial = 0, orcadaAtual = 0;
@@ -149,9 +150,5 @@ std::optional<NoDeducao> NoDoNivel(const LinhaDeducao& l, int k, const PlanoPorD
 // padding the shorter), NULL first.
 int ComparaTexto(const std::optional<QString>& a, const std::optional<QString>& b);
 int ComparaTexto(const QString& a, const QString& b);
-
-// Last day of month m of the year as two digits.
-QString DataMes(int dia, int mes, const QString& ano);
-QString UltimoDiaMesTexto(int mes, const QString& ano);
 
 }  // namespace receita
