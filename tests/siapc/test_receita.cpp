@@ -319,6 +319,27 @@ TEST_F(Receita, BalanceSumsEachLevelOverItsPrefixForTheEntityUpToTheEndDate)
     EXPECT_EQ(detalhes("BAL_REC.txt", 243), Textos(esperadas));
 }
 
+TEST_F(Receita, AGroupSumsItsEntitiesAndTakesTheFirstEntitysFicha)
+{
+    plano();
+    bimestre(2);
+    entrada.porGrupo = true;
+    entrada.entidade = "";
+    entrada.grupo = "5";  // the prefecture and the fund
+    ASSERT_EQ(gera(), TdmPAD::Preparo::Pronto);
+    const QStringList linhas = detalhes("BAL_REC.txt", 243);
+    // Both entities have a ficha of the property tax: the line carries the
+    // prefecture's budget unit and resource, with the amounts of both.
+    const LinhaBalRec iptu{
+        "00001112020000000000", "0401", "0000001500000", "0000000106544", "1001", "IPTU", "A", "05", "000",
+        "0000001565000"};
+    EXPECT_EQ(linhas.filter(QRegularExpression("^00001112020000000000")), QStringList{iptu.texto()});
+    // The fund's own code now has a ficha among the chosen entities.
+    const LinhaBalRec servidor{"00001210290100000000",     "0501", kZ13, "0000000070000", "2050",
+                               "CONTRIBUICAO DO SERVIDOR", "A",    "07", "000",           kZ13};
+    EXPECT_EQ(linhas.filter(QRegularExpression("^00001210290100000000")), QStringList{servidor.texto()});
+}
+
 TEST_F(Receita, MonthsOfThePeriodForecastsOfTheYearAndTheDeductionsOfEveryEntity)
 {
     plano();
