@@ -8,8 +8,8 @@
 #include <array>
 
 // The writers, each in siapc/files/.
-EscritorPAD EMPENHO, LIQUIDAC, PAGAMENT, BAL_DESP, DECRETO, BAL_VER, BVER_ENC, RD_EXTRA, ORGAO, UNIORCAM, FUNCAO,
-    SUBFUNC, PROGRAMA, PROJATIV, RUBRICA, RECURSO, CREDOR, CTA_DISP, CTA_OPER;
+EscritorPAD EMPENHO, LIQUIDAC, PAGAMENT, BAL_REC, RECEITA, BAL_DESP, DECRETO, BAL_VER, BVER_ENC, RD_EXTRA, ORGAO,
+    UNIORCAM, FUNCAO, SUBFUNC, PROGRAMA, PROJATIV, RUBRICA, RECURSO, CREDOR, CTA_DISP, CTA_OPER;
 
 namespace {
 
@@ -20,8 +20,8 @@ const std::array<ItemSiapc, kItensChecklist + 2> kItens{{
     {"EMPENHO", "EMPENHO.txt", "1.1. EMPENHO ", kNenhuma, EMPENHO},
     {"LIQUIDAC", "LIQUIDAC.txt", "1.2. LIQUIDAÇÃO ", kNenhuma, LIQUIDAC},
     {"PAGAMENT", "PAGAMENT.txt", "1.3. PAGAMENTO ", kNenhuma, PAGAMENT},
-    {"BAL_REC", "BAL_REC.txt", "1.4. BALANCETE DA RECEITA ", SoExecutivo, nullptr},
-    {"RECEITA", "RECEITA.txt", "1.5. RECEITA ", SoExecutivo, nullptr},
+    {"BAL_REC", "BAL_REC.txt", "1.4. BALANCETE DA RECEITA ", SoExecutivo, BAL_REC},
+    {"RECEITA", "RECEITA.txt", "1.5. RECEITA ", SoExecutivo, RECEITA},
     {"BAL_DESP", "BAL_DESP.txt", "1.6. BALANCETE DA DESPESA ", kNenhuma, BAL_DESP},
     {"BAL_VER", "BAL_VER.txt", "1.8. BALANCETE DE VERIFICAÇÃO SEM ENCERRAMENTO ", kNenhuma, BAL_VER},
     {"BVER_ENC", "BVER_ENC.txt",

@@ -13,6 +13,7 @@
 #include "schema/demo/demo_modelo.h"
 #include "schema/demo/demo_orcamento.h"
 #include "schema/demo/demo_receita.h"
+#include "schema/demo/demo_receita_servicos.h"
 #include "schema/schema_suite.h"
 
 #include <QDir>
@@ -107,6 +108,7 @@ std::vector<RestoAPagar> geraAno(const Exercicio& ex, quint64 semente, const QSt
         GravaDotacoes(m, g);
         informa(QStringLiteral("receitas"));
         GeraReceita(m, g);
+        GeraReceitaServicos(m, g);
         informa(QStringLiteral("diário (%1 linhas) e saldos contábeis").arg(m.lancamentos.size() * 2));
         GeraContabilidade(m, g);
         g.conclui();

@@ -106,11 +106,15 @@ TEST_F(Demo, KeepsItsConsistencyRules)
          "+ (SELECT COUNT(*) FROM CONDIA_TCE WHERE EXTRACT(YEAR FROM DATAE) <> 2017) FROM RDB$DATABASE"},
         {"carried-over commitment dated in the year",
          "SELECT COUNT(*) FROM DESPES WHERE ANO_RESTO IS NOT NULL AND VADEM > 0 AND DATAE >= '01.01.2017'"},
-        {"revenue code whose prefix two fichas share (the revenue statements would fail)",
-         "SELECT COUNT(*) FROM RECTAB A WHERE A.TIPO = 'A' AND (SELECT COUNT(*) FROM RECDIS X WHERE "
+        {"revenue code whose prefix two fichas of one entity share",
+         "SELECT COUNT(*) FROM RECTAB A JOIN TABEMPRESA E ON 1 = 1 WHERE A.TIPO = 'A' AND (SELECT COUNT(*) "
+         "FROM RECDIS X WHERE X.EMPRESA = E.EMPRESA AND "
          "SUBSTRING(X.CODRE FROM 1 FOR CASE WHEN A.NIVEL <= 4 THEN A.NIVEL WHEN A.NIVEL = 11 THEN 25 "
          "ELSE 3 * A.NIVEL - 8 END) = SUBSTRING(A.CODRE FROM 1 FOR CASE WHEN A.NIVEL <= 4 THEN A.NIVEL "
          "WHEN A.NIVEL = 11 THEN 25 ELSE 3 * A.NIVEL - 8 END)) > 1"},
+        {"no revenue code shared by two entities (the revenue files must keep them apart)",
+         "SELECT CASE WHEN EXISTS (SELECT 1 FROM RECDIS X JOIN RECDIS Y ON Y.CODRE = X.CODRE AND Y.EMPRESA <> "
+         "X.EMPRESA) THEN 0 ELSE 1 END FROM RDB$DATABASE"},
     };
     for (const Regra& r : regras)
         EXPECT_EQ(numero(cx(), QString::fromUtf8(r.violacoes)), 0) << r.descricao;
