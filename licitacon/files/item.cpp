@@ -39,7 +39,10 @@ QString sql(const ContextoLicitacon& c)
                "TB.PROCLIC, TB.TP_ORCAMENTO, TB.QT_ITENS, TB.FASE, TB.TP_NIVEL_JULGAMENTO, "
                "min(TB.VENCEDOR) as VENCEDOR, sum(TB.VL_UNITARIO_ESTIMADO) as VL_UNITARIO_ESTIMADO, "
                "sum(TB.VL_TOTAL_ESTIMADO) as VL_TOTAL_ESTIMADO, "
-               "sum(TB.VL_TOTAL_HOMOLOGADO) as VL_TOTAL_HOMOLOGADO from (") +
+               "sum(TB.VL_TOTAL_HOMOLOGADO) as VL_TOTAL_HOMOLOGADO, "
+               // Exact decimals, so a price of half a cent rounds away from zero; none without quantity.
+               "cast(coalesce(sum(TB.VL_TOTAL_HOMOLOGADO), 0) as numeric(18,4)) / nullif(TB.QT_ITENS, 0) as "
+               "VL_UNITARIO_HOMOLOGADO from (") +
            UniaoLotes(c, b) +
            QStringLiteral(
                ") TB group by 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15) G "
@@ -50,16 +53,6 @@ QString sql(const ContextoLicitacon& c)
 
 const QString kSolucaoFornecedor = QStringLiteral(
     "INFORME NO MODULO COMPRAS MENU 05.CADASTROS > 05.02.FORNECEDORES > 05.02.01.CADASTRO DE FORNECEDORES.");
-
-// The homologated unit price: the total over the quantity (empty for no
-// quantity, which has no unit price).
-QString unitarioHomologado(const Consulta& r)
-{
-    const double quantidade = r.campo("QT_ITENS").asDecimal().toDouble();
-    if (quantidade == 0)
-        return {};
-    return ValorFixo(2, r.campo("VL_TOTAL_HOMOLOGADO").asDecimal().toDouble() / quantidade);
-}
 
 }  // namespace
 
@@ -121,8 +114,10 @@ void ITEM(const ContextoLicitacon& c, EscritaLC& e)
               << seObra(QStringLiteral("1"))                                          // 15
               << seObra(QStringLiteral("COTACAO"))                                    // 16
               << (nivel == QLatin1String("I") && homologado ? Texto(r, "TP_RESULTADO_LOTE")
-                                                            : QString())           // 17
-              << (homologado ? unitarioHomologado(r) : QString())                  // 18
+                                                            : QString())  // 17
+              << (homologado && !r.campo("VL_UNITARIO_HOMOLOGADO").isNull()
+                      ? Valor(r, "VL_UNITARIO_HOMOLOGADO")
+                      : QString())                                                 // 18
               << (homologado ? Valor(r, "VL_TOTAL_HOMOLOGADO") : QString())        // 19
               << seObra(QStringLiteral("0,00")) << seObra(QStringLiteral("0,00"))  // 20, 21
               << Texto(r, "TP_ORCAMENTO")                                          // 22

@@ -289,4 +289,36 @@ TEST_F(Lotes, Layout13)
                                          }));
 }
 
+// Two winners sharing an item give one line, that of the lower code, with
+// both results homologated; an item without any bidder or quotation has no
+// winner, and its line is logged.
+TEST_F(Lotes, TwoWinnersOneLineAndNoWinnerLogged)
+{
+    licitacaoCom(6, {{"ESPECIETCE", 8}, {"DISCR7", "MENOR PRECO"}});
+    item(6, 1, {}, "AREIA", "M2", "10", "2", "20");
+    status(6, 1, {}, 1);
+    licitante(6, 12, "A");
+    licitante(6, 10, "A");
+    final(6, 12, 1, "1", "5.50", 1);
+    final(6, 10, 1, "1.5", "12.25", 1);
+    licitacaoCom(7, {{"ESPECIETCE", 8}, {"DISCR7", "MENOR PRECO"}});
+    item(7, 1, {}, "BRITA", "M2", "1", "9.99", "9.99");
+    status(7, 1, {}, 1);
+    so({"LOTE", "ITEM"});
+    gera();
+
+    EXPECT_EQ(detalhes("LOTE.txt"), (QStringList{
+                                        "6|2017|PRE|1|AREIA M2|20,00|17,75|A|J|12345678000199|||||",
+                                        "7|2017|PRE|1|BRITA M2|9,99|0,00|A|P||||||",
+                                    }));
+    EXPECT_EQ(detalhes("ITEM.txt").value(0),
+              "6|2017|PRE|1|1|1|AREIA|10,00|M2|2,00|20,00||||||A|1,78|17,75|||M|||J|12345678000199|||N||");
+    EXPECT_EQ(errosLog(), (QStringList{
+                              "LLO10 LOTE LICITAÇÃO: 000007/17, LICITANTE: , NOME:: Número de Documento do "
+                              "Licitante Vencedor não Informado.",
+                              "LIT26 ITEM LICITAÇÃO: 000007/17, LICITANTE: , NOME:: Número de Documento do "
+                              "Licitante Vencedor não Informado.",
+                          }));
+}
+
 }  // namespace
