@@ -321,4 +321,19 @@ TEST_F(Lotes, TwoWinnersOneLineAndNoWinnerLogged)
                           }));
 }
 
+// A lot named with letters cannot be written as a number: the line keeps
+// the name, the log says so, and the run goes on.
+TEST_F(Lotes, LotThatIsNoNumberIsLogged)
+{
+    licitacaoCom(8, {{"ESPECIETCE", 2}, {"DISCR7", "GLOBAL"}});
+    item(8, 1, "A", "TIJOLO", "UN", "1", "1", "1");
+    status(8, {}, "A", 1);
+    licitante(8, 10, "A");
+    so({"LOTE"});
+    gera();
+    EXPECT_EQ(detalhes("LOTE.txt"), QStringList{"8|2017|CNC|A||1,00|0,00|A|J|12345678000199|||N||"});
+    EXPECT_EQ(errosLog(), QStringList{"LLO04 LOTE LICITAÇÃO: 000008/17: Número do Lote ou do Item não é um "
+                                      "número inteiro: \"A\"."});
+}
+
 }  // namespace
