@@ -9,6 +9,7 @@
 
 // The writers, each in licitacon/files/.
 EscritorLC LICITACAO, LICITANTE, DOTACAO_LIC, CONTRATO, DOTACAO_CON, RESPONSAVEL_CON, LOTE_CON, ITEM_CON;
+EscritorLC LOTE, ITEM, PROPOSTA, LOTE_PROP, ITEM_PROP;
 
 namespace {
 
@@ -23,11 +24,11 @@ const std::array<ItemLicitacon, kItensLicitacon> kItens{{
     {"DOTACAO_LIC", "DOTACAO_LIC.txt", "2.3. DOTACAO_LIC ", true, DOTACAO_LIC},
     {"EVENTO_LIC", "EVENTO_LIC.txt", "2.4. EVENTO_LIC ", true, nullptr},
     {"DOCUMENTO_LIC", "DOCUMENTO_LIC.txt", "2.5. DOCUMENTO_LIC ", true, nullptr},
-    {"LOTE", "LOTE.txt", "3.1. LOTE ", true, nullptr},
-    {"ITEM", "ITEM.txt", "3.2. ITEM ", true, nullptr},
-    {"PROPOSTA", "PROPOSTA.txt", "4.1. PROPOSTA ", true, nullptr},
-    {"LOTE_PROP", "LOTE_PROP.txt", "4.2. LOTE_PROP ", true, nullptr},
-    {"ITEM_PROP", "ITEM_PROP.txt", "4.3. ITEM_PROP ", true, nullptr},
+    {"LOTE", "LOTE.txt", "3.1. LOTE ", true, LOTE},
+    {"ITEM", "ITEM.txt", "3.2. ITEM ", true, ITEM},
+    {"PROPOSTA", "PROPOSTA.txt", "4.1. PROPOSTA ", true, PROPOSTA},
+    {"LOTE_PROP", "LOTE_PROP.txt", "4.2. LOTE_PROP ", true, LOTE_PROP},
+    {"ITEM_PROP", "ITEM_PROP.txt", "4.3. ITEM_PROP ", true, ITEM_PROP},
     {"CONTRATO", "CONTRATO.txt", "5.1. CONTRATO ", true, CONTRATO},
     // Allocations alone never make a run "exported".
     {"DOTACAO_CON", "DOTACAO_CON.txt", "5.2. DOTACAO_CON ", false, DOTACAO_CON},

@@ -49,12 +49,13 @@ TEST(LicitaconNaDemo, DefaultEntityDeliversCleanAndFaultyEntityShowsItsChecks)
     QTemporaryDir saida;
     EXPECT_EQ(executa({"--fim", "31/12/2017", "--entidade", "1", "--saida", saida.path()}, texto), 0)
         << texto;
-    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files).size(), 8) << texto;
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files).size(), 13) << texto;
 
     // Every file: the header counts its lines, no field broke a line.
     const std::pair<const char*, qsizetype> separadores[] = {
-        {"LICITACAO.txt", 57},       {"CONTRATO.txt", 23}, {"DOTACAO_CON.txt", 8},
-        {"RESPONSAVEL_CON.txt", 13}, {"LOTE_CON.txt", 7},  {"DOTACAO_LIC.txt", 5}};
+        {"LICITACAO.txt", 57}, {"CONTRATO.txt", 23},   {"DOTACAO_CON.txt", 8}, {"RESPONSAVEL_CON.txt", 13},
+        {"LOTE_CON.txt", 7},   {"DOTACAO_LIC.txt", 5}, {"LOTE.txt", 14},       {"ITEM.txt", 30},
+        {"PROPOSTA.txt", 11},  {"LOTE_PROP.txt", 12},  {"ITEM_PROP.txt", 16}};
     for (const auto& [arquivo, n] : separadores) {
         const QStringList l = linhas(saida, arquivo);
         ASSERT_GT(l.size(), 1) << arquivo;

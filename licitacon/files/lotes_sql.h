@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class EscritaLC;
+struct ContextoLicitacon;
+
+// The statements of the lot, item and proposal files share one shape: the
+// union of three blocks, one per judgment level, each reading the items of
+// a procurement (CADPROLIC I) with the judgment status of the procurement's
+// latest session (CADPRO_STATUS S) recorded at that level:
+// - global ('G'): judgment text with "GLOBAL", status for the whole
+//   procurement; the lot is the procurement (or the items' lot), the item is
+//   the lot itself;
+// - by lot ('L'): judgment text with "GLOBAL", status per lot; lot and item
+//   are the lot;
+// - by item ('I'): judgment text without "GLOBAL", status per item; each item
+//   is its own lot.
+// Aliases every block offers: I, L (CADLIC), Z (CADLICITACAO), SS (latest
+// session), S, P (CADEST), LO (CADLOTELIC), U (CADUNIMEDIDA).
+enum class NivelLote { Global, PorLote, PorItem };
+
+struct BlocoLote {
+    // The block's columns for a level (the code picks its own expressions).
+    std::function<QString(NivelLote)> colunas;
+    QString juncoes;                               // after the common joins
+    QString condicao;                              // after the selection rule, starting with " and "
+    QString colunaData = QStringLiteral("DATAE");  // the selection rule's date bound
+    bool unidadeObrigatoria = false;               // items without a known unit are left out
+};
+
+// "select distinct ... union select distinct ... union select distinct ...".
+QString UniaoLotes(const ContextoLicitacon& c, const BlocoLote& b);
+
+// Column expressions per level.
+QString NivelSql(NivelLote n);             // 'G', 'L', 'I'
+QString NrLoteSql(NivelLote n);            // as varchar(10)
+QString NrItemSql(NivelLote n);            // as varchar(10)
+QString DsItemSql(NivelLote n);            // "LOTE" or the product, 500 characters
+QString UnidadeSql(NivelLote n);           // 'UN' or the court's unit code
+QString OrcamentoSql(NivelLote n);         // 'E', or 'S' service / 'M' material
+QString QuantidadeSql(NivelLote n);        // 1 or the item's quantity
+QString UnitarioEstimadoSql(NivelLote n);  // the lot's total or the item's unit price
+// The winning final result of the status item, the procurement's or lot's
+// shared equally among its items (six decimals, so the shares add up to
+// the whole).
+QString HomologadoSql(NivelLote n);
+
+// The result of a lot or item: deserted, failed, revoked or adjudicated.
+QString ResultadoLoteSql();
+// The phase of the procurement's latest event up to the end date ("INT"
+// when none).
+QString FaseSql(const ContextoLicitacon& c);
+// The winner of the status item: the active bidder with the lowest code
+// among those whose final result won it, else the active bidder with the
+// lowest code, else the winning quotation's supplier.
+QString VencedorSql();
+
+// A lot or item number, stored as text, written as an integer. A text that
+// is no integer cannot be, and must not end the run: the record is logged
+// under codigo and chave and the text written as it stands.
+QString NumeroLote(EscritaLC& e, const QString& texto, const QString& chave, const char* codigo);
