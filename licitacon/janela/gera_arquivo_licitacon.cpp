@@ -85,7 +85,8 @@ void TfrmGeraArquivoTXTLicitaCon::FormShow()
     dm_.qrCliente.fecha();
     dm_.qrCliente.abre();
     dm_.AnoExercicio = dm_.qrCliente.texto(u"MEXER").trimmed();
-    pTitulo_->setText(QStringLiteral("L I C I T A C O N .::: ") + dm_.AnoExercicio + QStringLiteral(" :::. "));
+    pTitulo_->setText(QStringLiteral("L I C I T A C O N .::: ") + dm_.AnoExercicio +
+                      QStringLiteral(" :::. "));
     dm_.qrCliente.fecha();
 
     const ArquivoIni ini(arquivoParametros());
@@ -182,7 +183,8 @@ bool TfrmGeraArquivoTXTLicitaCon::eventFilter(QObject* objeto, QEvent* evento)
     // The look-ups may open windows: they run once the focus has settled.
     if (saidaDoCampo(evento) && !pesquisando_) {
         if (objeto == edEmpresa_)
-            QMetaObject::invokeMethod(this, &TfrmGeraArquivoTXTLicitaCon::edEmpresaExit, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &TfrmGeraArquivoTXTLicitaCon::edEmpresaExit,
+                                      Qt::QueuedConnection);
         else if (objeto == edgrupo_)
             QMetaObject::invokeMethod(this, &TfrmGeraArquivoTXTLicitaCon::edgrupoExit, Qt::QueuedConnection);
     }
@@ -300,8 +302,8 @@ void TfrmGeraArquivoTXTLicitaCon::btnLiberarClick()
     const qint64 valor = codigo.toLongLong(&numero);
     QString filtro;
     if (porGrupo) {
-        const QString grupo = numero ? lc_.ACHA_GRUPO(QStringLiteral("TABEMPRESA."), QString::number(valor))
-                                     : QString();
+        const QString grupo =
+            numero ? lc_.ACHA_GRUPO(QStringLiteral("TABEMPRESA."), QString::number(valor)) : QString();
         if (!grupo.isEmpty())
             filtro = QStringLiteral(" AND ") + grupo;
     } else if (numero) {
@@ -357,5 +359,6 @@ void TfrmGeraArquivoTXTLicitaCon::lstStatusDblClick(QTreeWidgetItem* item)
 void InstalaJanelaLicitacon(TFrmPrincipalRS& principal, Tdm& dm, Mensageiro& mensageiro)
 {
     auto lc = std::make_shared<TdmLicitacon>(dm, PastaPrograma());
-    principal.defineJanelaLicitacon([lc, &mensageiro] { return new TfrmGeraArquivoTXTLicitaCon(*lc, mensageiro); });
+    principal.defineJanelaLicitacon(
+        [lc, &mensageiro] { return new TfrmGeraArquivoTXTLicitaCon(*lc, mensageiro); });
 }

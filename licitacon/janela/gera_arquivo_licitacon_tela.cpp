@@ -98,9 +98,9 @@ void mostraProgresso(QProgressBar* barra, qint64 posicao, qint64 maximo)
 }
 
 // The error-log columns: field, title.
-constexpr std::pair<const char*, const char*> kColunasLog[] = {
-    {"STATUS", "..."}, {"SEQ", "CODIGO"}, {"TIPO", "ARQUIVO"},
-    {"ID", "CHAVE"},   {"ERRO", "ERRO"},  {"SOLUCAO", "SOLUÇÃO"}};
+constexpr std::pair<const char*, const char*> kColunasLog[] = {{"STATUS", "..."},   {"SEQ", "CODIGO"},
+                                                               {"TIPO", "ARQUIVO"}, {"ID", "CHAVE"},
+                                                               {"ERRO", "ERRO"},    {"SOLUCAO", "SOLUÇÃO"}};
 
 }  // namespace
 
@@ -389,7 +389,8 @@ void TfrmGeraArquivoTXTLicitaCon::mostraLog()
     for (int linha = 0; linha < DBGridLog_->rowCount(); ++linha) {
         int coluna = 0;
         for (const auto& [campo, titulo] : kColunasLog) {
-            QString texto = cds.valorNaLinha(linha, cds.indice(QString::fromLatin1(campo))).toString().trimmed();
+            QString texto =
+                cds.valorNaLinha(linha, cds.indice(QString::fromLatin1(campo))).toString().trimmed();
             if (coluna == 5)
                 texto = texto.left(250);  // CORRIGIR
             auto* item = new QTableWidgetItem(texto);

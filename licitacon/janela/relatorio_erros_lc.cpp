@@ -75,8 +75,8 @@ QString RelatorioErrosLC::titulo() const
 
 qreal RelatorioErrosLC::alturaCabecalho(QPainter& p, qreal) const
 {
-    return QFontMetricsF(fonte(13, true), p.device()).height() + QFontMetricsF(fonte(10), p.device()).height() +
-           Milimetros(p, 5);
+    return QFontMetricsF(fonte(13, true), p.device()).height() +
+           QFontMetricsF(fonte(10), p.device()).height() + Milimetros(p, 5);
 }
 
 void RelatorioErrosLC::desenhaCabecalho(QPainter& p, const QRectF& area, int) const
@@ -125,11 +125,10 @@ RelatorioErrosLC RelatorioErrosDaGeracaoLC(const LogErros& log, const QString& e
         const int seq = cds.indice(u"SEQ"), tipo = cds.indice(u"TIPO"), id = cds.indice(u"ID"),
                   erro = cds.indice(u"ERRO"), solucao = cds.indice(u"SOLUCAO");
         for (int i = 0; i < cds.quantidade(); ++i)
-            erros.append({cds.valorNaLinha(i, seq).toString().trimmed(),
-                          cds.valorNaLinha(i, tipo).toString().trimmed(),
-                          cds.valorNaLinha(i, id).toString().trimmed(),
-                          cds.valorNaLinha(i, erro).toString().trimmed(),
-                          cds.valorNaLinha(i, solucao).toString()});
+            erros.append(
+                {cds.valorNaLinha(i, seq).toString().trimmed(),
+                 cds.valorNaLinha(i, tipo).toString().trimmed(), cds.valorNaLinha(i, id).toString().trimmed(),
+                 cds.valorNaLinha(i, erro).toString().trimmed(), cds.valorNaLinha(i, solucao).toString()});
     }
     return RelatorioErrosLC(exercicio, std::move(erros));
 }

@@ -6,6 +6,7 @@
 #include "db/consulta.h"
 #include "db/tdm.h"
 #include "db/transacao.h"
+#include "format/funcoes.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -32,14 +33,19 @@ const QString kAtencao = QStringLiteral("Atenção");
 constexpr int kPapelFlag = Qt::UserRole + 1;
 
 // Modality texts of the search list and their MODLIC codes.
-const std::pair<const char*, const char*> kModalidades[] = {
-    {"DISPENSA", "DIS1"},          {"MAT / SERV - CONVITE", "CCO2"},
-    {"MAT / SERV - TOMADA", "TOM3"}, {"MAT / SERV - CONCORRENCIA", "CON4"},
-    {"OBRA DISPENSA", "DIS8"},     {"OBRA CONVITE", "CCO5"},
-    {"OBRA TOMADA", "TOM6"},       {"OBRA CONCORRENCIA", "CON7"},
-    {"INEXIGIBILIDADE", "INE9"},   {"LEILÃO", "LEIL"},
-    {"CONCURSO", "CS01"},          {"PREGÃO PRESENCIAL", "PP01"},
-    {"PREGÃO ELETRÔNICO", "PE01"}};
+const std::pair<const char*, const char*> kModalidades[] = {{"DISPENSA", "DIS1"},
+                                                            {"MAT / SERV - CONVITE", "CCO2"},
+                                                            {"MAT / SERV - TOMADA", "TOM3"},
+                                                            {"MAT / SERV - CONCORRENCIA", "CON4"},
+                                                            {"OBRA DISPENSA", "DIS8"},
+                                                            {"OBRA CONVITE", "CCO5"},
+                                                            {"OBRA TOMADA", "TOM6"},
+                                                            {"OBRA CONCORRENCIA", "CON7"},
+                                                            {"INEXIGIBILIDADE", "INE9"},
+                                                            {"LEILÃO", "LEIL"},
+                                                            {"CONCURSO", "CS01"},
+                                                            {"PREGÃO PRESENCIAL", "PP01"},
+                                                            {"PREGÃO ELETRÔNICO", "PE01"}};
 
 // Situation texts of the search list and the COMP values each selects.
 QStringList compDaSituacao(const QString& situacao)
@@ -57,13 +63,14 @@ QStringList compDaSituacao(const QString& situacao)
 
 // Columns of the lists: field, title.
 const std::pair<const char*, const char*> kColunasLic[] = {
-    {"ENVIOU_TCE", "Status"},  {"DTENVIO_TCE", "Envio"},     {"CODTCE", "Cód. TCE"},
-    {"PROCLIC", "Proc. Licitatório"}, {"MODLIC", "Modalidade"}, {"SITUACAO", "Situação"},
-    {"PROCESSO", "Proc. Admin."}, {"PROCESSO_ANO", "Ano A."}, {"VALORLIC", "Valor"},
-    {"DISCR", "Objeto"}};
+    {"ENVIOU_TCE", "Status"},     {"DTENVIO_TCE", "Envio"},
+    {"CODTCE", "Cód. TCE"},       {"PROCLIC", "Proc. Licitatório"},
+    {"MODLIC", "Modalidade"},     {"SITUACAO", "Situação"},
+    {"PROCESSO", "Proc. Admin."}, {"PROCESSO_ANO", "Ano A."},
+    {"VALORLIC", "Valor"},        {"DISCR", "Objeto"}};
 const std::pair<const char*, const char*> kColunasCon[] = {
-    {"ENVIOU_TCE", "Status"}, {"DTENVIO_TCE", "Envio"}, {"CODIGO", "Contrato"},
-    {"PROCLIC", "Proc. Licitatório"}, {"VALCON", "Valor"}, {"OBJETO", "Objeto"}};
+    {"ENVIOU_TCE", "Status"},         {"DTENVIO_TCE", "Envio"}, {"CODIGO", "Contrato"},
+    {"PROCLIC", "Proc. Licitatório"}, {"VALCON", "Valor"},      {"OBJETO", "Objeto"}};
 
 QDateEdit* campoData(const QString& nome, QWidget* pai)
 {
@@ -104,8 +111,9 @@ QTableWidget* criaGrade(const QString& nome, const auto& colunas, QWidget* pai)
     g->verticalHeader()->hide();
     g->horizontalHeader()->setStretchLastSection(true);
     g->setContextMenuPolicy(Qt::CustomContextMenu);
-    g->setStyleSheet(QStringLiteral("QTableWidget { selection-background-color: rgb(247,222,156);"
-                                    " selection-color: black; }"));
+    g->setStyleSheet(
+        QStringLiteral("QTableWidget { selection-background-color: rgb(247,222,156);"
+                       " selection-color: black; }"));
     return g;
 }
 
@@ -137,6 +145,11 @@ void preenche(QTableWidget* grade, const QList<QVariantMap>& linhas, const auto&
                     item->setIcon(icones[1]);
                 else if (flag.isEmpty() || flag == QLatin1String("N"))
                     item->setIcon(icones[0]);
+            } else if (qstrcmp(campo, "VALORLIC") == 0 || qstrcmp(campo, "VALCON") == 0) {
+                // Amounts as the suite shows them: two decimals, decimal comma.
+                const double valor = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+                item->setText(texto.isEmpty() ? QString() : ValorFixo(2, valor));
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             } else {
                 item->setText(QString(texto).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed());
                 item->setToolTip(item->text());
@@ -208,9 +221,8 @@ QWidget* TFrmSelecaoLicit::criaPaginaLicitacao()
     auto* pesquisar = new QPushButton(QStringLiteral("&Pesquisar"), pagina);
     pesquisar->setObjectName(QStringLiteral("btnPesquisar"));
     connect(pesquisar, &QPushButton::clicked, this, &TFrmSelecaoLicit::PesquisarLicitacao);
-    connect(edtlicitacao_, &QLineEdit::editingFinished, this, [this] {
-        edtlicitacao_->setText(CompletaNumero(edtlicitacao_->text(), 6, dm_.AnoExercicio));
-    });
+    connect(edtlicitacao_, &QLineEdit::editingFinished, this,
+            [this] { edtlicitacao_->setText(CompletaNumero(edtlicitacao_->text(), 6, dm_.AnoExercicio)); });
 
     auto* campos = new QGridLayout;
     const auto rotulo = [pagina](const char* t) { return new QLabel(QString::fromUtf8(t), pagina); };
@@ -279,12 +291,10 @@ QWidget* TFrmSelecaoLicit::criaPaginaContrato()
     auto* pesquisar = new QPushButton(QStringLiteral("&Pesquisar"), pagina);
     pesquisar->setObjectName(QStringLiteral("btnPesquisar1"));
     connect(pesquisar, &QPushButton::clicked, this, &TFrmSelecaoLicit::PesquisarContrato);
-    connect(edContrato_, &QLineEdit::editingFinished, this, [this] {
-        edContrato_->setText(CompletaNumero(edContrato_->text(), 4, dm_.AnoExercicio));
-    });
-    connect(MaskEdit4_, &QLineEdit::editingFinished, this, [this] {
-        MaskEdit4_->setText(CompletaNumero(MaskEdit4_->text(), 6, dm_.AnoExercicio));
-    });
+    connect(edContrato_, &QLineEdit::editingFinished, this,
+            [this] { edContrato_->setText(CompletaNumero(edContrato_->text(), 4, dm_.AnoExercicio)); });
+    connect(MaskEdit4_, &QLineEdit::editingFinished, this,
+            [this] { MaskEdit4_->setText(CompletaNumero(MaskEdit4_->text(), 6, dm_.AnoExercicio)); });
 
     auto* campos = new QGridLayout;
     const auto rotulo = [pagina](const char* t) { return new QLabel(QString::fromUtf8(t), pagina); };
@@ -336,9 +346,11 @@ QString TFrmSelecaoLicit::sqlLicitacoes() const
 {
     return QStringLiteral(
                "SELECT A.NLICITACAO, A.ENVIOU_TCE, A.DTENVIO_TCE, SUBSTRING(L.PROCLIC FROM 8 FOR 2) AS ANO, "
-               "SUBSTRING(L.PROCLIC FROM 1 FOR 6) AS NUMERO, L.NUMLIC, L.PROCESSO, L.PROCESSO_ANO, L.EMPRESA, "
+               "SUBSTRING(L.PROCLIC FROM 1 FOR 6) AS NUMERO, L.NUMLIC, L.PROCESSO, L.PROCESSO_ANO, "
+               "L.EMPRESA, "
                "L.PROCLIC, L.LICIT, L.NUMPRO, L.DISCR, L.DTREAL, L.HORREAL, L.DATAE, L.HORABE, L.DTENC, "
-               "L.HORENC, L.COMP, L.CONTROLE_ATA_RP, L.ARTIGO_INCISO, cast(L.NUMPRO as varchar(60)) AS CODTCE, "
+               "L.HORENC, L.COMP, L.CONTROLE_ATA_RP, L.ARTIGO_INCISO, cast(L.NUMPRO as varchar(60)) AS "
+               "CODTCE, "
                "(SELECT FIRST 1 R.DTPRAZO FROM REGPRECO R WHERE R.NUMLIC = L.NUMLIC AND R.ULTIMA = 'S') AS "
                "DTPRAZO, CASE L.COMP WHEN '0' THEN 'INICIADA' WHEN '1' THEN 'ABERTA' WHEN '2' THEN "
                "'CLASSIFICADA' WHEN '3' THEN 'ENCERRADA' WHEN '4' THEN 'ANULADA' WHEN '5' THEN 'DESERTA' "
@@ -356,9 +368,10 @@ QString TFrmSelecaoLicit::sqlLicitacoes() const
 
 QString TFrmSelecaoLicit::sqlContratos() const
 {
-    return QStringLiteral(" select CODIGO, DTENVIO_TCE, ENVIOU_TCE, PROCLIC, VALCON, EMPENHADO, EMPENHADOANT, "
-                          "LIQUIDADO, LIQUIDADOANT, ADITADO, SALDOEMPENHAR, SALDOLIQUIDAR, OBJETO  from "
-                          "CONTRATOS  where (ENVIOU_TCE = 'S') ") +
+    return QStringLiteral(
+               " select CODIGO, DTENVIO_TCE, ENVIOU_TCE, PROCLIC, VALCON, EMPENHADO, EMPENHADOANT, "
+               "LIQUIDADO, LIQUIDADOANT, ADITADO, SALDOEMPENHAR, SALDOLIQUIDAR, OBJETO  from "
+               "CONTRATOS  where (ENVIOU_TCE = 'S') ") +
            QString(_empresa).replace(QLatin1String("TABEMPRESA."), QLatin1String("CONTRATOS.")) +
            QStringLiteral(" order by 1");
 }
@@ -556,9 +569,9 @@ void TFrmSelecaoLicit::liberaParaReenvio(int linha)
             cmd.executa(QStringLiteral("UPDATE CADLICITACAO SET ENVIOU_TCE = 'X' WHERE NLICITACAO = ?"),
                         {nlicitacao});
         } else {
-            cmd.executa(QStringLiteral(
-                            "UPDATE CADLICITACAO SET ENVIOU_TCE = 'X', CADLIC = 'S' WHERE NLICITACAO = ?"),
-                        {nlicitacao});
+            cmd.executa(
+                QStringLiteral("UPDATE CADLICITACAO SET ENVIOU_TCE = 'X', CADLIC = 'S' WHERE NLICITACAO = ?"),
+                {nlicitacao});
             cmd.executa(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'X' WHERE NUMLIC = ?"),
                         {numlic.toLongLong()});
         }
@@ -600,9 +613,9 @@ void TFrmSelecaoLicit::DesbloquearLicitacao()
                                              "CADLIC = 'S' WHERE NLICITACAO = ?"),
                         {nlicitacao});
             if (!numlic.isEmpty())
-                cmd.executa(QStringLiteral(
-                                "UPDATE CADLIC SET ENVIOTCE = NULL, DTENVIO_TCE = NULL WHERE NUMLIC = ?"),
-                            {numlic.toLongLong()});
+                cmd.executa(
+                    QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL, DTENVIO_TCE = NULL WHERE NUMLIC = ?"),
+                    {numlic.toLongLong()});
         }
         t.confirma();
     } catch (const ErroRor& e) {

@@ -84,17 +84,18 @@ void JanelaLicitaconTeste::fecha()
 
 void JanelaLicitaconTeste::licitacao(int numlic, bool encerrada)
 {
-    db.insere(QStringLiteral("CADLIC"), {{"NUMLIC", numlic},
-                                         {"EMPRESA", 1},
-                                         {"NUMPRO", numlic},
-                                         {"ANO", 2017},
-                                         {"PROCLIC", QStringLiteral("%1/17").arg(numlic, 6, 10, QLatin1Char('0'))},
-                                         {"MODLIC", "PE01"},
-                                         {"COMP", encerrada ? "3" : "1"},
-                                         {"DISCR", QStringLiteral("AQUISICAO DE MATERIAL %1").arg(numlic)},
-                                         {"ESPECIETCE", 4},
-                                         {"DATAE", QDate(2017, 3, 1)},
-                                         {"DTREAL", QDate(2017, 3, 10)}});
+    db.insere(QStringLiteral("CADLIC"),
+              {{"NUMLIC", numlic},
+               {"EMPRESA", 1},
+               {"NUMPRO", numlic},
+               {"ANO", 2017},
+               {"PROCLIC", QStringLiteral("%1/17").arg(numlic, 6, 10, QLatin1Char('0'))},
+               {"MODLIC", "PE01"},
+               {"COMP", encerrada ? "3" : "1"},
+               {"DISCR", QStringLiteral("AQUISICAO DE MATERIAL %1").arg(numlic)},
+               {"ESPECIETCE", 4},
+               {"DATAE", QDate(2017, 3, 1)},
+               {"DTREAL", QDate(2017, 3, 10)}});
     db.insere(QStringLiteral("CADLICITACAO"), {{"NLICITACAO", numlic}, {"NUMLIC", numlic}, {"EMPRESA", 1}});
     const auto evento = [&](const char* tipo, const QDate& data) {
         db.insere(QStringLiteral("TCERS_EVENTO"), {{"CODEVENTO", proximoEvento_},

@@ -32,17 +32,18 @@ TEST_F(Capturas, BothWindowsAtTwoWidths)
         prepara();
         // The window beside the main window's side bar, which takes about 190 px.
         janela->resize(largura - 190, altura - 120);
-        controle<QLabel>("lblNome")->setText(QStringLiteral(
-            "FUNDO MUNICIPAL DE PREVIDENCIA SOCIAL DOS SERVIDORES PUBLICOS DO MUNICIPIO DE VALE VERDE DO SUL"));
+        controle<QLabel>("lblNome")->setText(
+            QStringLiteral("FUNDO MUNICIPAL DE PREVIDENCIA SOCIAL DOS SERVIDORES PUBLICOS DO MUNICIPIO DE "
+                           "VALE VERDE DO SUL"));
         QCoreApplication::processEvents();
         grava(janela.get(), "licitacon_antes");
         int linhas = 0;
         auto* lista = controle<QTreeWidget>("lstStatus");
-        const auto conexao = QObject::connect(lista->model(), &QAbstractItemModel::rowsInserted, janela.get(),
-                                              [&] {
-                                                  if (++linhas == 3)
-                                                      grava(janela.get(), "licitacon_durante");
-                                              });
+        const auto conexao =
+            QObject::connect(lista->model(), &QAbstractItemModel::rowsInserted, janela.get(), [&] {
+                if (++linhas == 3)
+                    grava(janela.get(), "licitacon_durante");
+            });
         gera();
         QObject::disconnect(conexao);
         grava(janela.get(), "licitacon_depois");

@@ -51,7 +51,8 @@ protected:
     }
     QString parametro(const char* chave) const
     {
-        return ArquivoIni(ArquivoIni::localiza(CaminhoBase(QStringLiteral("D")), QStringLiteral("TCERSPARAM.INI")))
+        return ArquivoIni(
+                   ArquivoIni::localiza(CaminhoBase(QStringLiteral("D")), QStringLiteral("TCERSPARAM.INI")))
             .le(QStringLiteral("TCERS"), QString::fromLatin1(chave));
     }
 };
@@ -102,15 +103,17 @@ TEST_F(JanelaLicitacon, AnErrorOpensTheLogPaneAndItsReport)
     lc.DefineEscritor(u"LICITACAO", [](const ContextoLicitacon&, EscritaLC& e) {
         e.escreveCom([&](Emissor& emissor) {
             e.RegistraErroLC(QStringLiteral("LIC02"), QStringLiteral("LICITAÇÃO: 000001/17"),
-                             QStringLiteral("Modalidade não informada"), QStringLiteral("Informe a modalidade."));
+                             QStringLiteral("Modalidade não informada"),
+                             QStringLiteral("Informe a modalidade."));
             emissor.escreve(QStringLiteral("1|"));
         });
     });
     prepara();
     gera();
     EXPECT_TRUE(status().contains(QStringLiteral("LICITACAO.txt 0")));
-    EXPECT_EQ(mensagens(), QStringList{QStringLiteral(
-                               "Resultado...: Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
+    EXPECT_EQ(mensagens(),
+              QStringList{QStringLiteral(
+                  "Resultado...: Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
     // No split stored: the log takes 30 % of the height.
     EXPECT_EQ(janela->percentualStatus(), 70);
     auto* log = controle<QTableWidget>("DBGridLog");
@@ -118,8 +121,8 @@ TEST_F(JanelaLicitacon, AnErrorOpensTheLogPaneAndItsReport)
     QStringList linha;
     for (int c = 0; c < log->columnCount(); ++c)
         linha << log->item(0, c)->text();
-    EXPECT_EQ(linha, (QStringList{"E", "LIC02", "LICITACAO", "LICITAÇÃO: 000001/17", "Modalidade não informada",
-                                  "Informe a modalidade."}));
+    EXPECT_EQ(linha, (QStringList{"E", "LIC02", "LICITACAO", "LICITAÇÃO: 000001/17",
+                                  "Modalidade não informada", "Informe a modalidade."}));
     ASSERT_TRUE(controle<QPushButton>("btnVisualizar")->isVisible());
     QTest::mouseClick(controle<QPushButton>("btnVisualizar"), Qt::LeftButton);
     EXPECT_EQ(dialogos, QStringList{QStringLiteral("QPrintPreviewDialog")});
@@ -152,7 +155,8 @@ TEST_F(JanelaLicitacon, CancelStopsAfterTheCurrentFileAndMarksNothing)
     EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Gerando Arquivo: Operação Cancelada pelo Usuário!")});
     EXPECT_TRUE(QFile::exists(saida.filePath(escritos[0])));
     EXPECT_FALSE(QFile::exists(saida.filePath(escritos[1])));
-    EXPECT_EQ(valor(QStringLiteral("select coalesce(ENVIOU_TCE, '-') from CADLICITACAO")), QStringLiteral("-"));
+    EXPECT_EQ(valor(QStringLiteral("select coalesce(ENVIOU_TCE, '-') from CADLICITACAO")),
+              QStringLiteral("-"));
     esperaOcioso();
 }
 

@@ -22,12 +22,21 @@ protected:
         licitacao(3, false);
         db.insere(QStringLiteral("CADLIC"), {{"NUMLIC", 4}, {"EMPRESA", 2}, {"PROCLIC", "000004/17"}});
         db.insere(QStringLiteral("CADLICITACAO"), {{"NLICITACAO", 4}, {"NUMLIC", 4}, {"EMPRESA", 2}});
-        executa("update CADLICITACAO set ENVIOU_TCE = 'S', DTENVIO_TCE = '2017-06-30' where NLICITACAO in (1, 2, 4)");
+        executa(
+            "update CADLICITACAO set ENVIOU_TCE = 'S', DTENVIO_TCE = '2017-06-30' where NLICITACAO in (1, 2, "
+            "4)");
         executa("update CADLIC set ENVIOTCE = 'S', DTENVIO_TCE = '2017-06-30' where NUMLIC in (1, 2, 4)");
-        db.insere(QStringLiteral("CONTRATOS"), {{"CODIGO", "0001/17"}, {"EMPRESA", 1}, {"OBJETO", "LIMPEZA"},
-                                                {"ENVIOU_TCE", "S"}, {"DTENVIO_TCE", QDate(2017, 6, 30)}});
-        db.insere(QStringLiteral("CONTRATOS"), {{"CODIGO", "0002/17"}, {"EMPRESA", 1}, {"OBJETO", "OBRAS"},
-                                                {"ENVIOU_TCE", "S"}, {"DTENVIO_TCE", QDate(2017, 7, 30)}});
+        db.insere(QStringLiteral("CONTRATOS"), {{"CODIGO", "0001/17"},
+                                                {"EMPRESA", 1},
+                                                {"OBJETO", "LIMPEZA"},
+                                                {"VALCON", 1500.5},
+                                                {"ENVIOU_TCE", "S"},
+                                                {"DTENVIO_TCE", QDate(2017, 6, 30)}});
+        db.insere(QStringLiteral("CONTRATOS"), {{"CODIGO", "0002/17"},
+                                                {"EMPRESA", 1},
+                                                {"OBJETO", "OBRAS"},
+                                                {"ENVIOU_TCE", "S"},
+                                                {"DTENVIO_TCE", QDate(2017, 7, 30)}});
         db.insere(QStringLiteral("CONTRATOS"), {{"CODIGO", "0003/17"}, {"EMPRESA", 2}, {"ENVIOU_TCE", "S"}});
         selecao._empresa = QStringLiteral(" AND TABEMPRESA.EMPRESA = '1' ");
         dm.AnoExercicio = QStringLiteral("2017");
@@ -44,15 +53,17 @@ protected:
         const auto* g = selecao.findChild<QTableWidget*>(QString::fromLatin1(grade));
         for (int i = 0; i < g->rowCount(); ++i)
             if (!g->isRowHidden(i))
-                r << (coluna == 0 ? g->item(i, 0)->data(Qt::UserRole + 1).toString() : g->item(i, coluna)->text());
+                r << (coluna == 0 ? g->item(i, 0)->data(Qt::UserRole + 1).toString()
+                                  : g->item(i, coluna)->text());
         return r;
     }
     QString marcas()
     {
         QStringList r;
         Consulta q(dm.Conexao);
-        q.abre(QStringLiteral("select a.NLICITACAO, a.ENVIOU_TCE, a.CADLIC, l.ENVIOTCE from CADLICITACAO a join "
-                              "CADLIC l on l.NUMLIC = a.NUMLIC order by 1"));
+        q.abre(
+            QStringLiteral("select a.NLICITACAO, a.ENVIOU_TCE, a.CADLIC, l.ENVIOTCE from CADLICITACAO a join "
+                           "CADLIC l on l.NUMLIC = a.NUMLIC order by 1"));
         for (; !q.eof(); q.proximo())
             r << q.campo(0).asString() + ":" + q.campo(1).asString() + q.campo(2).asString() + "/" +
                      q.campo(3).asString();
@@ -74,7 +85,9 @@ TEST_F(SelecaoLicit, ListsWhatTheEntitySentLatestFirst)
 {
     EXPECT_EQ(lista("gridLic", 3), (QStringList{"000002/17", "000001/17"}));
     EXPECT_EQ(lista("gridContratos", 2), (QStringList{"0001/17", "0002/17"}));
-    EXPECT_EQ(selecao.findChild<QLabel*>(QStringLiteral("contadorLic"))->text(), QStringLiteral(" Registro 1 de 2"));
+    EXPECT_EQ(lista("gridContratos", 4), (QStringList{"1500,50", ""}));
+    EXPECT_EQ(selecao.findChild<QLabel*>(QStringLiteral("contadorLic"))->text(),
+              QStringLiteral(" Registro 1 de 2"));
 }
 
 TEST_F(SelecaoLicit, TheSearchFiltersWhatWasRead)
@@ -89,7 +102,8 @@ TEST_F(SelecaoLicit, TheSearchFiltersWhatWasRead)
     selecao.findChild<QLineEdit*>(QStringLiteral("edDesc"))->setText(QStringLiteral("material 2"));
     selecao.PesquisarLicitacao();
     EXPECT_EQ(lista("gridLic", 3), QStringList{"000002/17"});
-    EXPECT_EQ(selecao.findChild<QLabel*>(QStringLiteral("contadorLic"))->text(), QStringLiteral(" Registro 1 de 1"));
+    EXPECT_EQ(selecao.findChild<QLabel*>(QStringLiteral("contadorLic"))->text(),
+              QStringLiteral(" Registro 1 de 1"));
 
     selecao.findChild<QLineEdit*>(QStringLiteral("MaskEdit9"))->setText(QStringLiteral("obr"));
     selecao.PesquisarContrato();
@@ -113,15 +127,17 @@ TEST_F(SelecaoLicit, UnlockReleasesTheChosenRowsTogether)
     selecao.DesbloquearLicitacao();
     EXPECT_EQ(marcas(), QStringLiteral("1:S/ 2:S/ 3:/ 4:S/S"));
     EXPECT_EQ(grade->rowCount(), 0);
-    EXPECT_EQ(selecao.findChild<QLabel*>(QStringLiteral("contadorLic"))->text(), QStringLiteral(" Registro 0 de 0"));
+    EXPECT_EQ(selecao.findChild<QLabel*>(QStringLiteral("contadorLic"))->text(),
+              QStringLiteral(" Registro 0 de 0"));
 
     auto* contratos = selecao.findChild<QTableWidget*>(QStringLiteral("gridContratos"));
     contratos->selectRow(1);
     selecao.DesbloquearContrato();
     EXPECT_EQ(lista("gridContratos", 2), QStringList{"0001/17"});
-    EXPECT_EQ(valor(QStringLiteral("select coalesce(ENVIOU_TCE, '-') || coalesce(DTENVIO_TCE, '-') from CONTRATOS "
-                                   "where CODIGO = '0002/17'")),
-              QStringLiteral("--"));
+    EXPECT_EQ(
+        valor(QStringLiteral("select coalesce(ENVIOU_TCE, '-') || coalesce(DTENVIO_TCE, '-') from CONTRATOS "
+                             "where CODIGO = '0002/17'")),
+        QStringLiteral("--"));
 }
 
 TEST_F(SelecaoLicit, UnlockRefusesARowNotSent)
@@ -141,13 +157,18 @@ TEST(CompletaNumero, ProcessAndContractNumbers)
         int digitos;
         const char* esperado;
     } casos[] = {
-        {"12/", 6, "000012/17"}, {"12/16", 6, "000012/16"}, {"000123/15", 6, "000123/15"},
-        {"/", 6, "/"},           {"", 6, ""},               {"7/", 4, "0007/17"},
+        {"12/", 6, "000012/17"},
+        {"12/16", 6, "000012/16"},
+        {"000123/15", 6, "000123/15"},
+        {"/", 6, "/"},
+        {"", 6, ""},
+        {"7/", 4, "0007/17"},
         {"12/9", 4, "0012/09"},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(TFrmSelecaoLicit::CompletaNumero(QString::fromLatin1(c.texto), c.digitos, QStringLiteral("2017")),
-                  QString::fromLatin1(c.esperado))
+        EXPECT_EQ(
+            TFrmSelecaoLicit::CompletaNumero(QString::fromLatin1(c.texto), c.digitos, QStringLiteral("2017")),
+            QString::fromLatin1(c.esperado))
             << c.texto;
 }
 
