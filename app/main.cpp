@@ -1,6 +1,7 @@
 #include "app/gui/aplicacao.h"
 #include "app/gui/programa.h"
 #include "cli/linha_comando.h"
+#include "licitacon/janela/gera_arquivo_licitacon.h"
 #include "maintenance/instala_manutencao.h"
 #include "siapc/janela/gera_arquivo_txt.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     AplicacaoRor app(argc, argv);
     return ExecutaPrograma(app, [](TFrmPrincipalRS& principal, Tdm& dm, Mensageiro& mensageiro) {
         InstalaJanelaSiapc(principal, dm, mensageiro);
+        InstalaJanelaLicitacon(principal, dm, mensageiro);
         InstalaJanelasManutencao(principal, dm, mensageiro);
     });
 }

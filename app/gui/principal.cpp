@@ -258,6 +258,10 @@ void TFrmPrincipalRS::btnSiapcClick()
 
 void TFrmPrincipalRS::btnLicitaconClick()
 {
+    if (fabricaLicitacon_) {
+        AbreFilha(fabricaLicitacon_());
+        return;
+    }
     AbreFilha(janelaEmConstrucao(QStringLiteral("janelaLicitacon"),
                                  QStringLiteral("Gerar Arquivos - LICITACON"), QStringLiteral("LICITACON")));
 }

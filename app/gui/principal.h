@@ -32,6 +32,7 @@ public:
     // frame does not know: the program hands over how to make each one.
     using FabricaJanela = std::function<QWidget*()>;
     void defineJanelaSiapc(FabricaJanela fabrica) { fabricaSiapc_ = std::move(fabrica); }
+    void defineJanelaLicitacon(FabricaJanela fabrica) { fabricaLicitacon_ = std::move(fabrica); }
     // So are the maintenance windows, by the object name of the button that
     // opens them; a button without one says its window is not available yet.
     using FabricaDialogo = std::function<std::unique_ptr<QDialog>()>;
@@ -72,5 +73,6 @@ private:
     QLabel* painelMunicipio_ = nullptr;
     bool mostrada_ = false;
     FabricaJanela fabricaSiapc_;
+    FabricaJanela fabricaLicitacon_;
     QHash<QString, FabricaDialogo> fabricasModais_;
 };

@@ -1,0 +1,508 @@
+// The controls of the LICITACON window, where they sit, and the window as the
+// observer of a run: status rows, progress, the error log pane.
+
+#include "db/conjunto_cache.h"
+#include "geracao/log_erros.h"
+#include "licitacon/dm_licitacon.h"
+#include "licitacon/janela/gera_arquivo_licitacon.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+using Estado = ObservadorGeracao::Estado;
+
+// The state icons of the status list: a coloured disc with a white mark, as
+// in the SIAPC window.
+QIcon iconeEstado(Estado estado)
+{
+    constexpr int kLado = 16;
+    QPixmap imagem(kLado, kLado);
+    imagem.fill(Qt::transparent);
+    QPainter p(&imagem);
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor cor;
+    switch (estado) {
+        case Estado::ComErro:
+            cor = QColor(200, 40, 40);
+            break;
+        case Estado::Gerado:
+            cor = QColor(40, 150, 60);
+            break;
+        case Estado::Gerando:
+            cor = QColor(230, 160, 20);
+            break;
+        case Estado::SemDados:
+            cor = QColor(140, 140, 140);
+            break;
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(cor);
+    p.drawEllipse(QRectF(1, 1, kLado - 2, kLado - 2));
+    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    switch (estado) {
+        case Estado::ComErro:
+            p.drawLine(QPointF(5, 5), QPointF(11, 11));
+            p.drawLine(QPointF(11, 5), QPointF(5, 11));
+            break;
+        case Estado::Gerado: {
+            QPainterPath v;
+            v.moveTo(4.5, 8.5);
+            v.lineTo(7, 11);
+            v.lineTo(11.5, 5.5);
+            p.drawPath(v);
+            break;
+        }
+        case Estado::Gerando:
+            for (const qreal x : {5.0, 8.0, 11.0})
+                p.drawPoint(QPointF(x, 8));
+            break;
+        case Estado::SemDados:
+            p.drawLine(QPointF(5, 8), QPointF(11, 8));
+            break;
+    }
+    return QIcon(imagem);
+}
+
+void mostraProgresso(QProgressBar* barra, qint64 posicao, qint64 maximo)
+{
+    const int teto = static_cast<int>(std::clamp<qint64>(maximo, 1, INT_MAX));
+    const int valor = static_cast<int>(std::clamp<qint64>(posicao, 0, teto));
+    barra->setRange(0, teto);
+    barra->setValue(valor);
+    barra->setFormat(QString::asprintf("%.0f%%", maximo > 0 ? 100.0 * valor / teto : 0.0));
+}
+
+// The error-log columns: field, title.
+constexpr std::pair<const char*, const char*> kColunasLog[] = {{"STATUS", "..."},   {"SEQ", "CODIGO"},
+                                                               {"TIPO", "ARQUIVO"}, {"ID", "CHAVE"},
+                                                               {"ERRO", "ERRO"},    {"SOLUCAO", "SOLUÇÃO"}};
+
+}  // namespace
+
+void TfrmGeraArquivoTXTLicitaCon::montaTela()
+{
+    icones_ = {iconeEstado(Estado::ComErro), iconeEstado(Estado::Gerado), iconeEstado(Estado::Gerando),
+               iconeEstado(Estado::SemDados)};
+    auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(6);
+    pTitulo_ = new QLabel(this);
+    pTitulo_->setObjectName(QStringLiteral("pTitulo"));
+    pTitulo_->setTextFormat(Qt::PlainText);
+    pTitulo_->setStyleSheet(QStringLiteral(
+        "#pTitulo { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1F3A56, stop:1 #4E7BA6);"
+        " color: white; font-weight: bold; font-size: 14pt; padding: 6px; }"));
+    coluna->addWidget(pTitulo_);
+    auto* corpo = new QVBoxLayout;
+    corpo->setContentsMargins(8, 0, 8, 8);
+    corpo->addWidget(criaEntradas());
+    corpo->addWidget(criaCentro(), 1);
+    corpo->addWidget(criaRodape());
+    coluna->addLayout(corpo, 1);
+}
+
+QGroupBox* TfrmGeraArquivoTXTLicitaCon::criaGrupoCodigo(const QString& titulo, QLineEdit*& campo,
+                                                        QLabel*& rotulo, QPushButton*& busca,
+                                                        const QString& nome)
+{
+    auto* grupo = new QGroupBox(titulo, this);
+    campo = new QLineEdit(grupo);
+    campo->setObjectName(nome);
+    campo->setValidator(new QIntValidator(0, 999999999, campo));
+    campo->setMaximumWidth(80);
+    campo->installEventFilter(this);
+    busca = new QPushButton(grupo);
+    busca->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    busca->setToolTip(QStringLiteral("Pesquisar"));
+    rotulo = new QLabel(grupo);
+    rotulo->setMinimumWidth(160);
+    rotulo->setTextFormat(Qt::PlainText);
+    rotulo->setWordWrap(true);
+    auto* linha = new QHBoxLayout(grupo);
+    linha->addWidget(campo);
+    linha->addWidget(busca);
+    linha->addWidget(rotulo, 1);
+    return grupo;
+}
+
+QWidget* TfrmGeraArquivoTXTLicitaCon::criaEntradas()
+{
+    auto* painel = new QWidget(this);
+
+    auto* periodo = new QGroupBox(QStringLiteral(" Data Final"), painel);
+    editfim_ = new QDateEdit(periodo);
+    editfim_->setObjectName(QStringLiteral("editfim"));
+    editfim_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    editfim_->setCalendarPopup(true);
+    // The lowest date stands for "not filled in yet" and shows blank.
+    editfim_->setMinimumDate(QDate(1900, 1, 1));
+    editfim_->setSpecialValueText(QStringLiteral(" "));
+    editfim_->setDate(editfim_->minimumDate());
+    (new QHBoxLayout(periodo))->addWidget(editfim_);
+
+    auto* modo = new QGroupBox(QStringLiteral("Gerar LICITACON por:"), painel);
+    cbGeraLicitaconPor_ = new QComboBox(modo);
+    cbGeraLicitaconPor_->setObjectName(QStringLiteral("cbGeraLicitaconPor"));
+    cbGeraLicitaconPor_->addItems({QStringLiteral("ENTIDADE"), QStringLiteral("GRUPO DE ENTIDADE")});
+    (new QHBoxLayout(modo))->addWidget(cbGeraLicitaconPor_);
+
+    PAINELEMPRESA_ = criaGrupoCodigo(QStringLiteral("Entidade"), edEmpresa_, lblNome_, btnEntidade_,
+                                     QStringLiteral("edEmpresa"));
+    PAINELEMPRESA_->setObjectName(QStringLiteral("PAINELEMPRESA"));
+    lblNome_->setObjectName(QStringLiteral("lblNome"));
+    btnEntidade_->setObjectName(QStringLiteral("btnEntidade"));
+    PAINELGRUPO_ = criaGrupoCodigo(QStringLiteral("Grupo de Entidade"), edgrupo_, LBLGRUPO_, spGrupo_,
+                                   QStringLiteral("edgrupo"));
+    PAINELGRUPO_->setObjectName(QStringLiteral("PAINELGRUPO"));
+    LBLGRUPO_->setObjectName(QStringLiteral("LBLGRUPO"));
+    spGrupo_->setObjectName(QStringLiteral("spGrupo"));
+    connect(btnEntidade_, &QPushButton::clicked, this, &TfrmGeraArquivoTXTLicitaCon::btnEntidadeClick);
+    connect(spGrupo_, &QPushButton::clicked, this, &TfrmGeraArquivoTXTLicitaCon::spGrupoClick);
+
+    auto* saida = new QGroupBox(QStringLiteral("Salvar Arquivos do LicitaCon em:"), painel);
+    edCaminho_ = new QLineEdit(saida);
+    edCaminho_->setObjectName(QStringLiteral("edCaminho"));
+    auto* btnAbrir = new QPushButton(saida);
+    btnAbrir->setObjectName(QStringLiteral("btnAbrir"));
+    btnAbrir->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    btnAbrir->setToolTip(QStringLiteral("Selecionar a pasta"));
+    connect(btnAbrir, &QPushButton::clicked, this, &TfrmGeraArquivoTXTLicitaCon::btnAbrirClick);
+    auto* ls = new QHBoxLayout(saida);
+    ls->addWidget(edCaminho_, 1);
+    ls->addWidget(btnAbrir);
+
+    // Two rows, so that the window still fits beside the side bar on a small
+    // screen: when and how, then who and where.
+    auto* grade = new QGridLayout(painel);
+    grade->setContentsMargins(0, 0, 0, 0);
+    grade->addWidget(periodo, 0, 0);
+    grade->addWidget(modo, 1, 0);
+    grade->addWidget(PAINELEMPRESA_, 0, 1, 2, 1);
+    grade->addWidget(PAINELGRUPO_, 0, 1, 2, 1);
+    grade->addWidget(saida, 0, 2, 2, 1);
+    grade->setColumnStretch(1, 1);
+    grade->setColumnStretch(2, 1);
+    entradas_ << periodo << modo << PAINELEMPRESA_ << PAINELGRUPO_ << saida;
+    return painel;
+}
+
+QWidget* TfrmGeraArquivoTXTLicitaCon::criaCentro()
+{
+    RzSplitter1_ = new QSplitter(Qt::Vertical, this);
+    RzSplitter1_->setObjectName(QStringLiteral("RzSplitter1"));
+    RzSplitter1_->setChildrenCollapsible(true);
+
+    auto* geracao = new QWidget(RzSplitter1_);
+    lstStatus_ = new QTreeWidget(geracao);
+    lstStatus_->setObjectName(QStringLiteral("lstStatus"));
+    lstStatus_->setHeaderLabels({QStringLiteral("Arquivo Gerado"), QStringLiteral("Linhas"),
+                                 QStringLiteral("Data"), QStringLiteral("Tamanho"),
+                                 QStringLiteral("Arquivo Gerado em...")});
+    const int larguras[] = {260, 75, 90, 95, 200};
+    for (int i = 0; i < 5; ++i)
+        lstStatus_->setColumnWidth(i, larguras[i]);
+    lstStatus_->setRootIsDecorated(false);
+    lstStatus_->setUniformRowHeights(true);
+    lstStatus_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstStatus_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstStatus_->setAllColumnsShowFocus(true);
+    connect(lstStatus_, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { lstStatusDblClick(item); });
+
+    auto* legenda = new QHBoxLayout;
+    const std::pair<Estado, const char*> itensLegenda[] = {
+        {Estado::ComErro, "Dados incorretos no arquivo"},
+        {Estado::Gerado, "Gerado com Sucesso"},
+        {Estado::Gerando, "Sendo Preenchido"},
+        {Estado::SemDados, "Nenhuma Informação Encontrada"}};
+    for (const auto& [estado, texto] : itensLegenda) {
+        auto* icone = new QLabel(geracao);
+        icone->setPixmap(icones_[static_cast<size_t>(estado)].pixmap(16, 16));
+        legenda->addWidget(icone);
+        legenda->addWidget(new QLabel(QString::fromUtf8(texto), geracao));
+        legenda->addSpacing(18);
+    }
+    legenda->addStretch(1);
+    auto* lg = new QVBoxLayout(geracao);
+    lg->setContentsMargins(0, 0, 0, 0);
+    lg->addWidget(lstStatus_, 1);
+    lg->addLayout(legenda);
+
+    auto* painelLog = new QGroupBox(QStringLiteral("Loq de Erros - Arquivos Exportados"), RzSplitter1_);
+    painelLog->setObjectName(QStringLiteral("painelLog"));
+    DBGridLog_ = new QTableWidget(painelLog);
+    DBGridLog_->setObjectName(QStringLiteral("DBGridLog"));
+    DBGridLog_->setColumnCount(static_cast<int>(std::size(kColunasLog)));
+    QStringList titulos;
+    for (const auto& [campo, titulo] : kColunasLog)
+        titulos << QString::fromUtf8(titulo);
+    DBGridLog_->setHorizontalHeaderLabels(titulos);
+    DBGridLog_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridLog_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridLog_->verticalHeader()->hide();
+    DBGridLog_->setWordWrap(false);
+    // Alternating rows in the colours of the log, the selected one in orange.
+    DBGridLog_->setAlternatingRowColors(true);
+    DBGridLog_->setStyleSheet(QStringLiteral(
+        "QTableWidget { background: rgb(226,241,241); alternate-background-color: rgb(184,220,220);"
+        " color: black; selection-background-color: rgb(255,184,149); selection-color: black; }"));
+    const int largurasLog[] = {30, 70, 120, 260, 300, 300};
+    for (int i = 0; i < 6; ++i)
+        DBGridLog_->setColumnWidth(i, largurasLog[i]);
+    DBGridLog_->horizontalHeader()->setStretchLastSection(true);
+    (new QVBoxLayout(painelLog))->addWidget(DBGridLog_);
+
+    RzSplitter1_->addWidget(geracao);
+    RzSplitter1_->addWidget(painelLog);
+    return RzSplitter1_;
+}
+
+QWidget* TfrmGeraArquivoTXTLicitaCon::criaRodape()
+{
+    auto* painel = new QWidget(this);
+    auto* grade = new QGridLayout(painel);
+    grade->setContentsMargins(0, 0, 0, 0);
+
+    lblStatus_ = new QLabel(painel);
+    lblStatus_->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus_->setTextFormat(Qt::PlainText);
+    lblStatus_->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A56;"));
+
+    const auto barra = [painel](const QString& nome) {
+        auto* b = new QProgressBar(painel);
+        b->setObjectName(nome);
+        b->setRange(0, 100);
+        b->setValue(0);
+        b->setFormat(QStringLiteral("0%"));
+        b->setAlignment(Qt::AlignCenter);
+        return b;
+    };
+    GParte_ = barra(QStringLiteral("GParte"));
+    GParte_->setToolTip(QStringLiteral("Arquivo sendo gerado"));
+    GTodos_ = barra(QStringLiteral("GTodos"));
+    GTodos_->setToolTip(QStringLiteral("Todos os arquivos"));
+
+    btnLiberar_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogResetButton),
+                                  QStringLiteral("Liberar Licitação/Contrato"), painel);
+    btnLiberar_->setObjectName(QStringLiteral("btnLiberar"));
+    btnVisualizar_ = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                                     QStringLiteral("Imprimir Erros"), painel);
+    btnVisualizar_->setObjectName(QStringLiteral("btnVisualizar"));
+    btnVisualizar_->hide();
+    BitParar_ =
+        new QPushButton(style()->standardIcon(QStyle::SP_BrowserStop), QStringLiteral("Cancelar"), painel);
+    BitParar_->setObjectName(QStringLiteral("BitParar"));
+    btnGeraArq_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
+                                  QStringLiteral("Gerar Arquivos"), painel);
+    btnGeraArq_->setObjectName(QStringLiteral("btnGeraArq"));
+    connect(btnLiberar_, &QPushButton::clicked, this, &TfrmGeraArquivoTXTLicitaCon::btnLiberarClick);
+    connect(btnVisualizar_, &QPushButton::clicked, this, &TfrmGeraArquivoTXTLicitaCon::btnVisualizarClick);
+    connect(BitParar_, &QPushButton::clicked, this, &TfrmGeraArquivoTXTLicitaCon::BitPararClick);
+    connect(btnGeraArq_, &QPushButton::clicked, this, &TfrmGeraArquivoTXTLicitaCon::btnGeraArqClick);
+
+    grade->addWidget(lblStatus_, 0, 0, 1, 3);
+    grade->addWidget(new QLabel(QStringLiteral("Arquivo:"), painel), 1, 0);
+    grade->addWidget(GParte_, 1, 1);
+    grade->addWidget(new QLabel(QStringLiteral("Total:"), painel), 2, 0);
+    grade->addWidget(GTodos_, 2, 1);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(btnLiberar_);
+    botoes->addWidget(btnVisualizar_);
+    botoes->addWidget(BitParar_);
+    botoes->addWidget(btnGeraArq_);
+    grade->addLayout(botoes, 1, 2, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
+    grade->setColumnStretch(1, 1);
+    entradas_ << btnLiberar_;
+    return painel;
+}
+
+// ---- The window as the run's observer.
+
+void TfrmGeraArquivoTXTLicitaCon::mensagem(Icone icone, const QString& titulo, const QString& texto)
+{
+    mensageiro_.mensagem(icone, titulo, texto);
+}
+
+void TfrmGeraArquivoTXTLicitaCon::adicionaStatus(const QString& arquivo)
+{
+    linhaAtual_ = new QTreeWidgetItem(lstStatus_, {arquivo});
+    marcaEstado(linhaAtual_, Estado::Gerando);
+    mostraProgresso(GParte_, 0, 0);
+    lstStatus_->scrollToItem(linhaAtual_);
+}
+
+void TfrmGeraArquivoTXTLicitaCon::completaStatus(const QString&, Estado estado, int linhas,
+                                                 const QString& data, const QString& tamanho,
+                                                 const QString& caminho)
+{
+    if (!linhaAtual_)
+        return;
+    if (estado != Estado::SemDados) {
+        linhaAtual_->setText(1, QString::number(linhas));
+        linhaAtual_->setText(2, data);
+        linhaAtual_->setText(3, tamanho);
+        linhaAtual_->setText(4, caminho);
+        linhaAtual_->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        linhaAtual_->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    marcaEstado(linhaAtual_, estado);
+    // The log pane opens with the first file that logged an error.
+    if (estado == Estado::ComErro)
+        mostraLog();
+}
+
+void TfrmGeraArquivoTXTLicitaCon::marcaEstado(QTreeWidgetItem* linha, Estado estado) const
+{
+    linha->setIcon(0, icones_[static_cast<size_t>(estado)]);
+    linha->setData(0, kPapelEstado, static_cast<int>(estado));
+}
+
+void TfrmGeraArquivoTXTLicitaCon::mostraLog()
+{
+    const ConjuntoCache& cds = lc_.log().cdsXML_Erros();
+    DBGridLog_->setRowCount(cds.ativo() ? cds.quantidade() : 0);
+    for (int linha = 0; linha < DBGridLog_->rowCount(); ++linha) {
+        int coluna = 0;
+        for (const auto& [campo, titulo] : kColunasLog) {
+            QString texto =
+                cds.valorNaLinha(linha, cds.indice(QString::fromLatin1(campo))).toString().trimmed();
+            if (coluna == 5)
+                texto = texto.left(250);  // CORRIGIR
+            auto* item = new QTableWidgetItem(texto);
+            item->setToolTip(texto);
+            DBGridLog_->setItem(linha, coluna++, item);
+        }
+    }
+    if (!logVisivel_ && DBGridLog_->rowCount() > 0) {
+        logVisivel_ = true;
+        const QString guardado = pnlErro_.trimmed();
+        posicionaDivisor(guardado.isEmpty() || guardado == QLatin1String("99") ? 70 : guardado.toInt());
+    }
+}
+
+int TfrmGeraArquivoTXTLicitaCon::percentualStatus() const
+{
+    const QList<int> tamanhos = RzSplitter1_->sizes();
+    const int total = tamanhos.value(0) + tamanhos.value(1);
+    if (total <= 0)
+        return logVisivel_ ? 70 : 100;
+    return qRound(100.0 * tamanhos.value(0) / total);
+}
+
+void TfrmGeraArquivoTXTLicitaCon::posicionaDivisor(int percentual)
+{
+    percentual = std::clamp(percentual, 0, 100);
+    const int total = std::max(100, RzSplitter1_->height());
+    RzSplitter1_->setSizes({total * percentual / 100, total - total * percentual / 100});
+}
+
+void TfrmGeraArquivoTXTLicitaCon::textoStatus(const QString& texto)
+{
+    lblStatus_->setText(texto);
+    lblStatus_->repaint();
+}
+
+void TfrmGeraArquivoTXTLicitaCon::progressoArquivo(qint64 posicao, qint64 maximo)
+{
+    if (maximo <= 0 && posicao > 0) {
+        GParte_->setRange(0, 0);
+        return;
+    }
+    mostraProgresso(GParte_, posicao, maximo);
+}
+
+void TfrmGeraArquivoTXTLicitaCon::progressoGeral(int posicao, int maximo)
+{
+    mostraProgresso(GTodos_, posicao, maximo);
+}
+
+void TfrmGeraArquivoTXTLicitaCon::processaEventos()
+{
+    QCoreApplication::processEvents();
+}
+
+void TfrmGeraArquivoTXTLicitaCon::entradaRecusada(CampoEntrada campo, const QString& texto)
+{
+    mensagem(Icone::Informacao, QStringLiteral("Atenção"), texto);
+    focaCampo(campo);
+}
+
+void TfrmGeraArquivoTXTLicitaCon::focaCampo(CampoEntrada campo)
+{
+    switch (campo) {
+        case CampoEntrada::Entidade:
+            edEmpresa_->setFocus();
+            break;
+        case CampoEntrada::Grupo:
+            edgrupo_->setFocus();
+            break;
+        case CampoEntrada::Caminho:
+            edCaminho_->setFocus();
+            break;
+        case CampoEntrada::Periodo:
+            editfim_->setFocus();
+            break;
+        default:
+            break;
+    }
+}
+
+void TfrmGeraArquivoTXTLicitaCon::caminhoNormalizado(CampoEntrada, const QString&)
+{
+    // The folder stays as typed (the run appends the separator itself); it is
+    // remembered for the next opening as soon as a run accepts it.
+    gravaCaminhoLC();
+}
+
+void TfrmGeraArquivoTXTLicitaCon::emExecucao(bool sim)
+{
+    executando_ = sim;
+    btnGeraArq_->setEnabled(!sim);
+    btnVisualizar_->setEnabled(!sim);
+    BitParar_->setEnabled(true);
+    for (QWidget* w : entradas_)
+        w->setEnabled(!sim);
+}
+
+void TfrmGeraArquivoTXTLicitaCon::inicioGeracao()
+{
+    lstStatus_->clear();
+    linhaAtual_ = nullptr;
+    DBGridLog_->setRowCount(0);
+    logVisivel_ = false;
+    posicionaDivisor(100);
+    btnVisualizar_->setVisible(false);
+    emExecucao(true);
+}
+
+void TfrmGeraArquivoTXTLicitaCon::fimGeracao(Resultado resultado)
+{
+    mostraLog();
+    btnVisualizar_->setVisible(resultado == Resultado::ComErro);
+    emExecucao(false);
+}

@@ -1,0 +1,134 @@
+#include "licitacon/janela/relatorio_erros_lc.h"
+
+#include "db/conjunto_cache.h"
+#include "geracao/log_erros.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+const QString kTitulo = QStringLiteral("RELATORIO DE ERROS EXPORTAÇÃO LICITACON");
+
+QFont fonte(qreal pontos, bool negrito = false)
+{
+    QFont f;
+    f.setPointSizeF(pontos);
+    f.setBold(negrito);
+    return f;
+}
+
+qreal alturaTexto(QPainter& p, const QFont& f, qreal largura, const QString& texto)
+{
+    p.save();
+    p.setFont(f);
+    const QRectF r = p.boundingRect(QRectF(0, 0, std::max<qreal>(largura, 1), 1e7), Qt::TextWordWrap,
+                                    texto.isEmpty() ? QStringLiteral(" ") : texto);
+    p.restore();
+    return r.height();
+}
+
+using Faixa = Relatorio::Faixa;
+
+// "rotulo texto", the text wrapped beside its label; recuo moves the band in.
+Faixa faixaRotulo(const QString& rotulo, QString texto, qreal recuoMm, bool negrito, bool comProxima)
+{
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const auto percorre = [=](QPainter& p, const QRectF& a, bool desenha) {
+        const qreal recuo = Milimetros(p, recuoMm);
+        const qreal rotuloLargura = Milimetros(p, 20);
+        const qreal largura = a.width() - recuo - rotuloLargura;
+        const qreal h = alturaTexto(p, fonte(9, negrito), largura, texto) + Milimetros(p, 0.8);
+        if (desenha) {
+            p.setFont(fonte(9, true));
+            p.drawText(QRectF(a.left() + recuo, a.top(), rotuloLargura, h), Qt::AlignLeft | Qt::AlignTop,
+                       rotulo);
+            p.setFont(fonte(9, negrito));
+            p.drawText(QRectF(a.left() + recuo + rotuloLargura, a.top(), largura, h),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
+        }
+        return h;
+    };
+    return {[percorre](QPainter& p, qreal largura) { return percorre(p, QRectF(0, 0, largura, 0), false); },
+            [percorre](QPainter& p, const QRectF& a) { percorre(p, a, true); }, comProxima};
+}
+
+}  // namespace
+
+RelatorioErrosLC::RelatorioErrosLC(QString exercicio, QList<LinhaRelatorioErrosLC> erros)
+    : exercicio_(std::move(exercicio)), erros_(std::move(erros))
+{
+    std::stable_sort(erros_.begin(), erros_.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.seq, a.tipo, a.id) < std::tie(b.seq, b.tipo, b.id);
+    });
+}
+
+QString RelatorioErrosLC::titulo() const
+{
+    return kTitulo;
+}
+
+qreal RelatorioErrosLC::alturaCabecalho(QPainter& p, qreal) const
+{
+    return QFontMetricsF(fonte(13, true), p.device()).height() +
+           QFontMetricsF(fonte(10), p.device()).height() + Milimetros(p, 5);
+}
+
+void RelatorioErrosLC::desenhaCabecalho(QPainter& p, const QRectF& area, int) const
+{
+    p.save();
+    qreal y = area.top();
+    qreal h = QFontMetricsF(fonte(13, true), p.device()).height();
+    p.setFont(fonte(13, true));
+    p.drawText(QRectF(area.left(), y, area.width(), h), Qt::AlignCenter, kTitulo);
+    y += h;
+    h = QFontMetricsF(fonte(10), p.device()).height();
+    p.setFont(fonte(10));
+    p.drawText(QRectF(area.left(), y, area.width(), h), Qt::AlignCenter,
+               QStringLiteral("Exercício: ") + exercicio_);
+    y += h + Milimetros(p, 2);
+    p.setPen(QPen(Qt::black, Milimetros(p, 0.4)));
+    p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+    p.restore();
+}
+
+std::vector<Relatorio::Faixa> RelatorioErrosLC::faixas() const
+{
+    std::vector<Faixa> faixas;
+    const LinhaRelatorioErrosLC* anterior = nullptr;
+    for (const LinhaRelatorioErrosLC& e : erros_) {
+        const bool novoCodigo = !anterior || anterior->seq != e.seq;
+        const bool novoArquivo = novoCodigo || anterior->tipo != e.tipo;
+        if (novoCodigo)
+            faixas.push_back(faixaRotulo(QStringLiteral("Código:"), e.seq, 0, true, true));
+        if (novoArquivo)
+            faixas.push_back(faixaRotulo(QStringLiteral("Arquivo:"), e.tipo, 3, true, true));
+        if (novoArquivo || anterior->id != e.id)
+            faixas.push_back(faixaRotulo(QStringLiteral("Chave:"), e.id, 6, true, true));
+        faixas.push_back(faixaRotulo(QStringLiteral("Erro:"), e.erro, 9, false, true));
+        faixas.push_back(faixaRotulo(QStringLiteral("Solução:"), e.solucao, 9, false, false));
+        anterior = &e;
+    }
+    return faixas;
+}
+
+RelatorioErrosLC RelatorioErrosDaGeracaoLC(const LogErros& log, const QString& exercicio)
+{
+    QList<LinhaRelatorioErrosLC> erros;
+    const ConjuntoCache& cds = log.cdsXML_Erros();
+    if (cds.ativo()) {
+        const int seq = cds.indice(u"SEQ"), tipo = cds.indice(u"TIPO"), id = cds.indice(u"ID"),
+                  erro = cds.indice(u"ERRO"), solucao = cds.indice(u"SOLUCAO");
+        for (int i = 0; i < cds.quantidade(); ++i)
+            erros.append(
+                {cds.valorNaLinha(i, seq).toString().trimmed(),
+                 cds.valorNaLinha(i, tipo).toString().trimmed(), cds.valorNaLinha(i, id).toString().trimmed(),
+                 cds.valorNaLinha(i, erro).toString().trimmed(), cds.valorNaLinha(i, solucao).toString()});
+    }
+    return RelatorioErrosLC(exercicio, std::move(erros));
+}
