@@ -254,6 +254,21 @@ TEST_F(Anteriores, BrubAntReplacesItsWorkTableInOneTransaction)
     EXPECT_EQ(tabela(), tabelaAntes);
 }
 
+// The municipalities whose old files carry the whole 13-character key read it
+// at position 45 (1 in the movements) and the element three characters in.
+TEST_F(Anteriores, BrubAntReadsTheLongKeyWhereTheSettingsAskForIt)
+{
+    db.linha("TCERS_PARAM", {{"MUNICIPIO", "TALVIRA"}});
+    const QString classe = kClasse.left(21) + "000339030000000" + "0040";
+    auxiliar("EMPENHO.TXT", {Empenho("2016000000001", "10032016", 100000, "+", classe),
+                             Empenho("0002016000002", "10032016", 100000, "+", classe)});  // not of 2016
+    auxiliar("LIQUIDAC.TXT", {Liquidac("2016000000001", "10042016", 40000)});
+    auxiliar("PAGAMENT.TXT", {Pagament("2016000000001", "10062016", 40000)});
+    EXPECT_EQ(gera("BRUB_ANT", 238),
+              QStringList({LinhaBrub(classe, {{0, 100000}}, {{0, 40000}}, {{0, 0, 40000}})}));
+    EXPECT_EQ(erros(), QStringList());
+}
+
 // A BAL_VER line of last December (261 characters).
 QString BalVer(const QString& conta, const QString& titulo)
 {
