@@ -116,14 +116,15 @@ std::optional<Movimento> LeMovimento(const QString& linha, qint64 numero, const 
         bom = false;
     };
     if (!Digitos(valor))
-        registra("ANT_10", QStringLiteral("O valor (%1) não é numérico: \"%2\"")
-                               .arg(Posicao(campos.valor, 13), valor));
+        registra("ANT_10",
+                 QStringLiteral("O valor (%1) não é numérico: \"%2\"").arg(Posicao(campos.valor, 13), valor));
     if (sinal != QLatin1String("+") && sinal != QLatin1String("-"))
         registra("ANT_11", QStringLiteral("O sinal (%1) é \"%2\", e não \"+\" nem \"-\"")
                                .arg(Posicao(campos.sinal, 1), sinal));
     int mes = 0;
     if (!Digitos(data)) {
-        registra("ANT_12", QStringLiteral("A data (%1) não é numérica: \"%2\"").arg(Posicao(campos.data, 8), data));
+        registra("ANT_12",
+                 QStringLiteral("A data (%1) não é numérica: \"%2\"").arg(Posicao(campos.data, 8), data));
     } else {
         mes = data.mid(2, 2).toInt();
         if (mes < 1 || mes > 12)
@@ -196,15 +197,16 @@ void BRUB_ANT(const ContextoSiapc& c, EscritaPAD& e)
     const auto arquivo = [&](const char* nome) {
         std::optional<ArquivoAnterior> a = ArquivoAnterior::localiza(c.CaminhoTXTAnt, QLatin1String(nome));
         if (!a)
-            e.RegistraErro(QStringLiteral("ANT_14"),
-                           QStringLiteral("COPIE PARA A PASTA DOS ARQUIVOS AUXILIARES (") + c.CaminhoTXTAnt +
-                               QStringLiteral(") O ARQUIVO ") + QLatin1String(nome) +
-                               QStringLiteral(" ENVIADO AO TRIBUNAL EM DEZEMBRO DO EXERCÍCIO ANTERIOR E GERE O "
-                                              "ARQUIVO NOVAMENTE."),
-                           QStringLiteral("Arquivo ") + QLatin1String(nome) +
-                               QStringLiteral(" não encontrado na pasta dos arquivos auxiliares; seus valores "
-                                              "não constam do BRUB_ANT."),
-                           QStringLiteral("ARQUIVO"), QStringLiteral("ARQUIVO AUXILIAR ") + QLatin1String(nome));
+            e.RegistraErro(
+                QStringLiteral("ANT_14"),
+                QStringLiteral("COPIE PARA A PASTA DOS ARQUIVOS AUXILIARES (") + c.CaminhoTXTAnt +
+                    QStringLiteral(") O ARQUIVO ") + QLatin1String(nome) +
+                    QStringLiteral(" ENVIADO AO TRIBUNAL EM DEZEMBRO DO EXERCÍCIO ANTERIOR E GERE O "
+                                   "ARQUIVO NOVAMENTE."),
+                QStringLiteral("Arquivo ") + QLatin1String(nome) +
+                    QStringLiteral(" não encontrado na pasta dos arquivos auxiliares; seus valores "
+                                   "não constam do BRUB_ANT."),
+                QStringLiteral("ARQUIVO"), QStringLiteral("ARQUIVO AUXILIAR ") + QLatin1String(nome));
         return a;
     };
 
@@ -260,8 +262,9 @@ void BRUB_ANT(const ContextoSiapc& c, EscritaPAD& e)
                 cx, QStringLiteral("insert into TCERS_BRUB_ANT (EMPENHO, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, "
                                    "PROGRAMA, PROJATIV, CATEC, RECURSO, ") +
                         ColunasValores(false) +
-                        QStringLiteral(") values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                       "?, ?, ?, ?, ?)"));
+                        QStringLiteral(
+                            ") values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                            "?, ?, ?, ?, ?)"));
             QVariantList v;
             v.reserve(27);
             for (const auto& [chave, r] : compromissos) {
@@ -277,11 +280,12 @@ void BRUB_ANT(const ContextoSiapc& c, EscritaPAD& e)
 
         const QString rubZeros = c.parametros.RubZeros;
         Consulta q(cx, QStringLiteral("cdsAux"));
-        q.abre(QStringLiteral("select ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEC, RECURSO, ") +
-               ColunasValores(true) +
-               QStringLiteral(" from TCERS_BRUB_ANT group by ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, "
-                              "PROJATIV, CATEC, RECURSO order by ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, "
-                              "PROJATIV, CATEC, RECURSO"));
+        q.abre(
+            QStringLiteral("select ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEC, RECURSO, ") +
+            ColunasValores(true) +
+            QStringLiteral(" from TCERS_BRUB_ANT group by ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, "
+                           "PROJATIV, CATEC, RECURSO order by ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, "
+                           "PROJATIV, CATEC, RECURSO"));
         for (; !q.eof(); q.proximo()) {
             const QString catec = q.campo("CATEC").asString();
             QString linha = CampoNumerico(q.campo("ORGAO").asString(), 2) +

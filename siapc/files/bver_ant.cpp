@@ -42,9 +42,10 @@ void BVER_ANT(const ContextoSiapc& c, EscritaPAD& e)
                 const QString numeros = l.left(102);
                 for (QChar ch : numeros)
                     if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) {
-                        problema({"ANT_16", numero,
-                                  QStringLiteral("A conta, a unidade ou os saldos (posições 1 a 102) têm "
-                                                 "caracteres que não são dígitos; a linha não foi copiada.")});
+                        problema(
+                            {"ANT_16", numero,
+                             QStringLiteral("A conta, a unidade ou os saldos (posições 1 a 102) têm "
+                                            "caracteres que não são dígitos; a linha não foi copiada.")});
                         return;
                     }
                 emissor.escreve(LinhaBverAnt(l));

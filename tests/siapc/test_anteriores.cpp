@@ -15,7 +15,16 @@ namespace {
 // unit 01, function 04, subfunction 122, programme 0001, project 2001, element
 // 3.3.90.30 behind the prefix "0", resource 0040. BRUB_ANT writes it back
 // unchanged.
-const QString kClasse = QStringLiteral("02" "01" "04" "122" "0001" "000" "02001" "033903000000000" "0040");
+const QString kClasse = QStringLiteral(
+    "02"
+    "01"
+    "04"
+    "122"
+    "0001"
+    "000"
+    "02001"
+    "033903000000000"
+    "0040");
 const QString kOutraClasse = "03" + kClasse.mid(2);
 
 QString Valor13(qint64 centavos)
@@ -74,17 +83,14 @@ QString LinhaBrub(const QString& classe, const Bimestres& emp, const Bimestres& 
 
 class Anteriores : public LivrosTeste {
 protected:
-    Anteriores()
-    {
-        bimestre(6);
-    }
+    Anteriores() { bimestre(6); }
 
     // A file of last December as the program wrote it: header, lines,
     // trailer, CR LF, Windows-1252.
     void auxiliar(const QString& nome, const QStringList& linhas)
     {
-        QString texto = "12345678000190010120163112201631122016" + Brancos("PREFEITURA MUNICIPAL DE TESTE", 80) +
-                        "\r\n";
+        QString texto =
+            "12345678000190010120163112201631122016" + Brancos("PREFEITURA MUNICIPAL DE TESTE", 80) + "\r\n";
         for (const QString& l : linhas)
             texto += l + "\r\n";
         texto += "FINALIZADOR" + QString::number(linhas.size()).rightJustified(10, '0');
@@ -131,11 +137,11 @@ TEST_F(Anteriores, BrubAntSumsLastYearsMovementsPerCommitmentBimesterAndClassifi
 {
     auxiliar("EMPENHO.TXT",
              {
-                 Empenho("0002016000001", "10032016", 100000),       // March: 2nd bimester
+                 Empenho("0002016000001", "10032016", 100000),      // March: 2nd bimester
                  Empenho("0002016000001", "20052016", 15000, "-"),  // partial annulment in May
                  Empenho("0002016000001", "25032016", 5000),        // another movement in March
-                 Empenho("0002016000002", "01122016", 20000),        // same classification
-                 Empenho("0002015000009", "05012016", 99900),        // carried over: left out
+                 Empenho("0002016000002", "01122016", 20000),       // same classification
+                 Empenho("0002015000009", "05012016", 99900),       // carried over: left out
                  Empenho("0002016000003", "01022016", "0000000030000", "+", kOutraClasse,
                          "PAGO COM FINALIZADOR DE SALDO"),  // the word is data, not the trailer
              });
@@ -150,8 +156,8 @@ TEST_F(Anteriores, BrubAntSumsLastYearsMovementsPerCommitmentBimesterAndClassifi
                                  Pagament("0002016000002", "21122016", 20000, "-"),  // nets to zero
                              });
     EXPECT_EQ(gera("BRUB_ANT", 238),
-              QStringList({LinhaBrub(kClasse, {{0, 105000, -15000, 0, 0, 20000}}, {{0, 50000, 0, 0, 0, 20000}},
-                                     {{30000, 0, 0, 0, 0, 0}}),
+              QStringList({LinhaBrub(kClasse, {{0, 105000, -15000, 0, 0, 20000}},
+                                     {{0, 50000, 0, 0, 0, 20000}}, {{30000, 0, 0, 0, 0, 0}}),
                            LinhaBrub(kOutraClasse, {{30000}}, {}, {})}));
     EXPECT_EQ(erros(), QStringList());
     EXPECT_EQ(obs.status.last().estado, ObservadorGeracao::Estado::Gerado);
@@ -203,16 +209,18 @@ TEST_F(Anteriores, BrubAntLogsATotalTooLargeForItsFieldAndEachMissingFile)
 {
     auxiliar("EMPENHO.TXT", {Empenho("0002016000001", "10012016", 9999999999999),
                              Empenho("0002016000002", "10012016", 9999999999999)});
-    EXPECT_EQ(gera("BRUB_ANT", 238), QStringList({LinhaBrub(kClasse, {}, {}, {})
-                                                      .replace(40, 11, "99999999998")}));
-    EXPECT_EQ(erros(),
-              QStringList({"ARQUIVO AUXILIAR LIQUIDAC.TXT | ARQUIVO | ANT_14 | Arquivo LIQUIDAC.TXT não encontrado "
-                           "na pasta dos arquivos auxiliares; seus valores não constam do BRUB_ANT.",
-                           "ARQUIVO AUXILIAR PAGAMENT.TXT | ARQUIVO | ANT_14 | Arquivo PAGAMENT.TXT não encontrado "
-                           "na pasta dos arquivos auxiliares; seus valores não constam do BRUB_ANT.",
-                           "BRUB_ANT | " + kClasse + " EMPANTBIM1 | ANT_15 | O total empenhado no 1º bimestre, "
-                                                     "199999999999,98, não cabe no campo de 11 posições do "
-                                                     "BRUB_ANT; foi escrito sem os dígitos à esquerda."}));
+    EXPECT_EQ(gera("BRUB_ANT", 238),
+              QStringList({LinhaBrub(kClasse, {}, {}, {}).replace(40, 11, "99999999998")}));
+    EXPECT_EQ(
+        erros(),
+        QStringList({"ARQUIVO AUXILIAR LIQUIDAC.TXT | ARQUIVO | ANT_14 | Arquivo LIQUIDAC.TXT não encontrado "
+                     "na pasta dos arquivos auxiliares; seus valores não constam do BRUB_ANT.",
+                     "ARQUIVO AUXILIAR PAGAMENT.TXT | ARQUIVO | ANT_14 | Arquivo PAGAMENT.TXT não encontrado "
+                     "na pasta dos arquivos auxiliares; seus valores não constam do BRUB_ANT.",
+                     "BRUB_ANT | " + kClasse +
+                         " EMPANTBIM1 | ANT_15 | O total empenhado no 1º bimestre, "
+                         "199999999999,98, não cabe no campo de 11 posições do "
+                         "BRUB_ANT; foi escrito sem os dígitos à esquerda."}));
 }
 
 TEST_F(Anteriores, BrubAntWithoutDecemberFilesWritesNoLineAndSaysWhy)
@@ -239,8 +247,8 @@ TEST_F(Anteriores, BrubAntReplacesItsWorkTableInOneTransaction)
     db.executa(
         "CREATE TRIGGER T_TESTE_BRUB FOR TCERS_BRUB_ANT BEFORE INSERT AS BEGIN "
         "IF (NEW.EMPENHO = '2016000777') THEN EXCEPTION E_TESTE_BRUB; END");
-    auxiliar("EMPENHO.TXT", {Empenho("0002016000001", "10032016", 200000),
-                             Empenho("0002016000777", "10032016", 5000)});
+    auxiliar("EMPENHO.TXT",
+             {Empenho("0002016000001", "10032016", 200000), Empenho("0002016000777", "10032016", 5000)});
     marcaSo({"BRUB_ANT"});
     EXPECT_ANY_THROW(GeracaoTeste::gera());
     EXPECT_EQ(obs.resultado, ObservadorGeracao::Resultado::Interrompido);
@@ -283,15 +291,14 @@ TEST_F(Anteriores, BverAntCopiesLastDecembersTrialBalanceWhateverTheFileNameCase
     ASSERT_EQ(a.size(), 261);
     const QString ruim = BalVer("11111190200000000000", "BANCOS").replace(40, 3, "1.0");
     auxiliar("BAL_VER.txt", {a, b.left(200), b, ruim});
-    const auto esperada = [](const QString& fonte) {
-        return fonte.left(250) + "A07 SP" + "7 S" + "F";
-    };
+    const auto esperada = [](const QString& fonte) { return fonte.left(250) + "A07 SP" + "7 S" + "F"; };
     EXPECT_EQ(gera("BVER_ANT", 260), QStringList({esperada(a), esperada(b)}));
-    EXPECT_EQ(erros(), QStringList({"ARQUIVO AUXILIAR BAL_VER.txt | LINHA 3 | ANT_07 | BAL_VER.txt: Linha com 200 "
-                                    "caracteres, o leiaute tem 261; não foi copiada.",
-                                    "ARQUIVO AUXILIAR BAL_VER.txt | LINHA 5 | ANT_16 | BAL_VER.txt: A conta, a "
-                                    "unidade ou os saldos (posições 1 a 102) têm caracteres que não são dígitos; a "
-                                    "linha não foi copiada."}));
+    EXPECT_EQ(erros(),
+              QStringList({"ARQUIVO AUXILIAR BAL_VER.txt | LINHA 3 | ANT_07 | BAL_VER.txt: Linha com 200 "
+                           "caracteres, o leiaute tem 261; não foi copiada.",
+                           "ARQUIVO AUXILIAR BAL_VER.txt | LINHA 5 | ANT_16 | BAL_VER.txt: A conta, a "
+                           "unidade ou os saldos (posições 1 a 102) têm caracteres que não são dígitos; a "
+                           "linha não foi copiada."}));
 }
 
 TEST_F(Anteriores, BverAntWithoutLastDecembersTrialBalanceStopsTheRunSayingSo)
