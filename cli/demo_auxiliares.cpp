@@ -18,8 +18,11 @@ namespace {
 // The registries that last December's files read from the year before.
 const char* const kComAnteriores[] = {"ORGAO",    "UNIORCAM", "FUNCAO", "SUBFUNC",
                                       "PROGRAMA", "PROJATIV", "RUBRICA"};
-const char* const kCadastros[] = {"ORGAO",    "UNIORCAM", "FUNCAO",  "SUBFUNC", "PROGRAMA",
-                                  "PROJATIV", "RUBRICA",  "RECURSO", "CREDOR"};
+// Written for December: the registries, and the commitments, liquidations,
+// payments and trial balance from which this year's files of the previous
+// period (BRUB_ANT, BVER_ANT) are rebuilt.
+const char* const kDezembro[] = {"ORGAO",   "UNIORCAM", "FUNCAO",   "SUBFUNC",  "PROGRAMA", "PROJATIV", "RUBRICA",
+                                 "RECURSO", "CREDOR",   "EMPENHO", "LIQUIDAC", "PAGAMENT", "BAL_VER"};
 
 // What the demo's registries looked like two years before: one code each
 // that has since been closed.
@@ -98,11 +101,11 @@ QString GravaArquivosAuxiliaresDemo(const QString& pasta, int ano,
     }
 
     if (progresso)
-        progresso(QStringLiteral("Arquivos de dezembro de %1 (cadastros) em %2").arg(anterior).arg(destino));
+        progresso(QStringLiteral("Arquivos de dezembro de %1 em %2").arg(anterior).arg(destino));
     TdmPAD pad(dm, programa.path() + QLatin1Char('/'));
     pad.CarregaParametros();
     EntradaGeracao e;
-    for (const char* item : kCadastros)
+    for (const char* item : kDezembro)
         e.marca(QString::fromLatin1(item));
     e.bimestre = 6;
     e.entidade = QStringLiteral("1");

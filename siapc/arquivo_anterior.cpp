@@ -86,6 +86,13 @@ QString ArquivoAnterior::nome() const
 qint64 ArquivoAnterior::le(int largura, const QString& anoAtual, const RecebeLinha& linha,
                            const RecebeProblema& problema) const
 {
+    return leNumeradas(
+        largura, anoAtual, [&](const QString& l, qint64) { linha(l); }, problema);
+}
+
+qint64 ArquivoAnterior::leNumeradas(int largura, const QString& anoAtual, const RecebeLinhaNumerada& linha,
+                                    const RecebeProblema& problema) const
+{
     QFile f(caminho_);
     if (!f.open(QIODevice::ReadOnly))
         throw ErroArquivo(QStringLiteral("Não foi possível abrir %1: %2").arg(caminho_, f.errorString()));
@@ -169,7 +176,7 @@ qint64 ArquivoAnterior::le(int largura, const QString& anoAtual, const RecebeLin
                           .arg(n(b.size()), n(largura))});
             continue;
         }
-        linha(decodificador.decode(b));
+        linha(decodificador.decode(b), numero);
         ++entregues;
     }
     if (!algumaLinha)
@@ -191,6 +198,14 @@ ArquivoAnterior ExigeArquivoAnterior(const ContextoSiapc& c, EscritaPAD& e, cons
 
 qint64 ImportaArquivoAnterior(const ContextoSiapc& c, EscritaPAD& e, const ArquivoAnterior& arquivo,
                               int largura, const ArquivoAnterior::RecebeLinha& linha)
+{
+    return ImportaArquivoAnteriorVerificando(
+        c, e, arquivo, largura,
+        [&](const QString& l, qint64, const ArquivoAnterior::RecebeProblema&) { linha(l); });
+}
+
+qint64 ImportaArquivoAnteriorVerificando(const ContextoSiapc& c, EscritaPAD& e, const ArquivoAnterior& arquivo,
+                                         int largura, const VerificaLinhaAnterior& verifica)
 {
     // A file of another layout would give one row per line; past this many,
     // one row tells how many more there were.
@@ -218,7 +233,9 @@ qint64 ImportaArquivoAnterior(const ContextoSiapc& c, EscritaPAD& e, const Arqui
     };
     qint64 copiadas = 0;
     try {
-        copiadas = arquivo.le(largura, c.ANO, linha, problema);
+        const ArquivoAnterior::RecebeProblema registra = problema;
+        copiadas = arquivo.leNumeradas(
+            largura, c.ANO, [&](const QString& l, qint64 numero) { verifica(l, numero, registra); }, registra);
     } catch (const ErroArquivo&) {
         e.mensageiro().mensagem(Mensageiro::Icone::Erro, QStringLiteral("Erro"),
                                 QStringLiteral("Erro ao importar arquivo."));

@@ -37,6 +37,9 @@ public:
         QString descricao;   // what is wrong, for the error log
     };
     using RecebeLinha = std::function<void(const QString& linha)>;
+    // The same with the line's number in the file, for readers that check
+    // the fields of a line and report what they find by its line.
+    using RecebeLinhaNumerada = std::function<void(const QString& linha, qint64 numero)>;
     using RecebeProblema = std::function<void(const Problema& problema)>;
 
     // The regular file named nome directly inside pasta, letter case ignored
@@ -53,6 +56,8 @@ public:
     // Answers the lines handed over. ErroArquivo when the file cannot be read.
     qint64 le(int largura, const QString& anoAtual, const RecebeLinha& linha,
               const RecebeProblema& problema) const;
+    qint64 leNumeradas(int largura, const QString& anoAtual, const RecebeLinhaNumerada& linha,
+                       const RecebeProblema& problema) const;
 
 private:
     explicit ArquivoAnterior(QString caminho) : caminho_(std::move(caminho)) {}
@@ -69,3 +74,12 @@ ArquivoAnterior ExigeArquivoAnterior(const ContextoSiapc& c, EscritaPAD& e, cons
 // be read: the box "Erro ao importar arquivo." and the run cancelled.
 qint64 ImportaArquivoAnterior(const ContextoSiapc& c, EscritaPAD& e, const ArquivoAnterior& arquivo,
                               int largura, const ArquivoAnterior::RecebeLinha& linha);
+
+// As ImportaArquivoAnterior, for writers that read fields of each line
+// (amounts, dates, signs): verifica gets the line, its number and a function
+// that logs a problem of that line the same way as the reader's own (same
+// kind and solution, id "LINHA n", within the same limit of rows).
+using VerificaLinhaAnterior = std::function<void(const QString& linha, qint64 numero,
+                                                 const ArquivoAnterior::RecebeProblema& problema)>;
+qint64 ImportaArquivoAnteriorVerificando(const ContextoSiapc& c, EscritaPAD& e, const ArquivoAnterior& arquivo,
+                                         int largura, const VerificaLinhaAnterior& verifica);

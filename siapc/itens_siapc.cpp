@@ -9,7 +9,7 @@
 
 // The writers, each in siapc/files/.
 EscritorPAD EMPENHO, LIQUIDAC, PAGAMENT, BAL_REC, RECEITA, BAL_DESP, DECRETO, BAL_VER, BVER_ENC, RD_EXTRA, ORGAO,
-    UNIORCAM, FUNCAO, SUBFUNC, PROGRAMA, PROJATIV, RUBRICA, RECURSO, CREDOR, CTA_DISP, CTA_OPER;
+    UNIORCAM, FUNCAO, SUBFUNC, PROGRAMA, PROJATIV, RUBRICA, RECURSO, CREDOR, CTA_DISP, CTA_OPER, BRUB_ANT, BVER_ANT;
 
 namespace {
 
@@ -45,9 +45,9 @@ const std::array<ItemSiapc, kItensChecklist + 2> kItens{{
     {"BREC_ANT", "BREC_ANT.TXT", "4.1. BALANCETE DA RECEITA - PERÍODO ANTERIOR ",
      SoExecutivo | PrecisaAnterior, nullptr},
     {"REC_ANT", "REC_ANT.txt", "4.2. RECEITA - PERÍODO ANTERIOR ", SoExecutivo | PrecisaAnterior, nullptr},
-    {"BRUB_ANT", "BRUB_ANT.txt", "4.3. BALANCETE POR RÚBRICA - PERÍODO ANTERIOR ", PrecisaAnterior, nullptr},
+    {"BRUB_ANT", "BRUB_ANT.txt", "4.3. BALANCETE POR RÚBRICA - PERÍODO ANTERIOR ", PrecisaAnterior, BRUB_ANT},
     {"BVER_ANT", "BVER_ANT.txt", "4.4. BALANCETE DE VERIFICAÇÃO - PERÍODO ANTERIOR ", PrecisaAnterior,
-     nullptr},
+     BVER_ANT},
     {"TCE_4111", "TCE_4111.txt", "3.1. LIVRO DIÁRIO GERAL(ARQUIVOS COMPLEMENTARES) ", Diario, nullptr},
     // Written after the journal, with its remittance number.
     {"CADASTRO", "CADASTRO.txt", "4.1. CADASTRO(ARQUIVOS SUPLEMENTARES) ", ComDiario, nullptr},

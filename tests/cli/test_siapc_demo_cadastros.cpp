@@ -105,4 +105,25 @@ TEST_F(CadastrosNaDemo, RegistriesOfEveryYearThroughTheCommandWithLastDecembersF
     EXPECT_EQ(unidades.filter(QRegularExpression("^20170101")).size(), 0);
 }
 
+// Last year's expense balance and trial balance, rebuilt from the December
+// files the demo writes by running this program on last year's database.
+TEST_F(CadastrosNaDemo, PreviousPeriodFilesFromLastDecembersExecutionAndTrialBalance)
+{
+    const Layout dezembro[] = {{"EMPENHO", "EMPENHO.txt", 707},
+                               {"LIQUIDAC", "LIQUIDAC.txt", 708},
+                               {"PAGAMENT", "PAGAMENT.txt", 673},
+                               {"BAL_VER", "BAL_VER.txt", 261}};
+    for (const Layout& l : dezembro)
+        EXPECT_FALSE(detalhes(auxiliares_, l).isEmpty()) << "December 2016: " << l.arquivo;
+
+    ::testing::internal::CaptureStdout();
+    const int r = ComandoSiapc({"--bimestre", "6", "--entidade", "1", "--saida", saida.path(), "--anterior",
+                                auxiliares_, "--arquivos", "BRUB_ANT,BVER_ANT"});
+    const QString impresso = QString::fromStdString(::testing::internal::GetCapturedStdout());
+    ASSERT_EQ(r, 0) << impresso.toStdString();
+    EXPECT_FALSE(detalhes(saida.path(), {"BRUB_ANT", "BRUB_ANT.txt", 238}).isEmpty());
+    EXPECT_EQ(detalhes(saida.path(), {"BVER_ANT", "BVER_ANT.txt", 260}).size(),
+              detalhes(auxiliares_, dezembro[3]).size());
+}
+
 }  // namespace
