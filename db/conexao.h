@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -69,7 +70,7 @@ public:
     int tag = 0;
     // Told the text of every read query opened on this connection (the
     // benchmark collects a writer's statements with it).
-    std::function<void(const QString& sql)> aoAbrirConsulta;
+    std::function<void(const QString& sql, const QVariantList& parametros)> aoAbrirConsulta;
 
     // For the access classes of this layer.
     Firebird::IMaster* master() const;

@@ -98,7 +98,7 @@ void Consulta::abre()
 {
     fecha();
     if (conexao_.aoAbrirConsulta)
-        conexao_.aoAbrirConsulta(sql_);
+        conexao_.aoAbrirConsulta(sql_, parametros_);
     executa();
 }
 

@@ -10,6 +10,7 @@
 // END is the end date dd/mm/yyyy.
 
 #include "app/inicializacao.h"
+#include "bench/comum/instrucoes.h"
 #include "db/consulta.h"
 #include "db/tdm.h"
 #include "licitacon/dm_licitacon.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -80,36 +82,21 @@ int main(int argc, char** argv)
     QElapsedTimer t;
     qint64 linhas = 0;
     if (modo == QLatin1String("writer") || modo == QLatin1String("list")) {
-        QStringList instrucoes;
+        std::optional<ColetaInstrucoes> coleta;
         if (modo == QLatin1String("list"))
-            dm.Conexao.aoAbrirConsulta = [&instrucoes](const QString& sql) { instrucoes << sql; };
+            coleta.emplace(dm.Conexao);
         t.start();
         lc.GERA_LICITACON(e, obs);
         linhas = obs.linhasArquivo;
-        dm.Conexao.aoAbrirConsulta = nullptr;
         if (lc.resultado() == ObservadorGeracao::Resultado::Interrompido)
             return 3;
-        if (modo == QLatin1String("list")) {
-            QFile f(a[5]);
-            if (!f.open(QIODevice::WriteOnly))
-                return 4;
-            QDataStream out(&f);
-            out << instrucoes;
-        }
-    } else if (modo == QLatin1String("fetch")) {
-        QFile f(a[5]);
-        if (!f.open(QIODevice::ReadOnly))
+        if (coleta && !coleta->salva(a[5]))
             return 4;
-        QStringList instrucoes;
-        QDataStream in(&f);
-        in >> instrucoes;
+    } else if (modo == QLatin1String("fetch")) {
         t.start();
-        for (const QString& sql : instrucoes) {
-            Consulta q(dm.Conexao);
-            q.abre(sql);
-            for (; !q.eof(); q.proximo())
-                ++linhas;
-        }
+        linhas = BuscaInstrucoes(dm.Conexao, a[5]);
+        if (linhas < 0)
+            return 4;
     } else {
         return uso();
     }

@@ -11,6 +11,7 @@
 
 #include "app/configuracao.h"
 #include "app/inicializacao.h"
+#include "bench/comum/instrucoes.h"
 #include "db/consulta.h"
 #include "db/tdm.h"
 #include "format/funcoes.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -90,38 +92,23 @@ int main(int argc, char** argv)
     QElapsedTimer t;
     qint64 linhas = 0;
     if (modo == QLatin1String("writer") || modo == QLatin1String("list")) {
-        QStringList instrucoes;
+        std::optional<ColetaInstrucoes> coleta;
         if (modo == QLatin1String("list")) {
             // A first run does the one-off maintenance of a new database (court
             // codes, deduction codes); the statements of a run are those of the next.
             pad.GERA_PAD(obs);
-            dm.Conexao.aoAbrirConsulta = [&instrucoes](const QString& sql) { instrucoes << sql; };
+            coleta.emplace(dm.Conexao);
         }
         t.start();
         pad.GERA_PAD(obs);
         linhas = obs.linhasArquivo;
-        dm.Conexao.aoAbrirConsulta = nullptr;
-        if (modo == QLatin1String("list")) {
-            QFile f(a[5]);
-            if (!f.open(QIODevice::WriteOnly))
-                return 4;
-            QDataStream saida(&f);
-            saida << instrucoes;
-        }
-    } else if (modo == QLatin1String("fetch")) {
-        QFile f(a[5]);
-        if (!f.open(QIODevice::ReadOnly))
+        if (coleta && !coleta->salva(a[5]))
             return 4;
-        QStringList instrucoes;
-        QDataStream entrada(&f);
-        entrada >> instrucoes;
+    } else if (modo == QLatin1String("fetch")) {
         t.start();
-        for (const QString& sql : instrucoes) {
-            Consulta q(dm.Conexao);
-            q.abre(sql);
-            for (; !q.eof(); q.proximo())
-                ++linhas;
-        }
+        linhas = BuscaInstrucoes(dm.Conexao, a[5]);
+        if (linhas < 0)
+            return 4;
     } else {
         return uso();
     }
