@@ -8,21 +8,21 @@
 #include <array>
 
 // The writers, each in licitacon/files/.
-EscritorLC LICITACAO, LICITANTE, DOTACAO_LIC, CONTRATO, DOTACAO_CON, RESPONSAVEL_CON, LOTE_CON, ITEM_CON;
+EscritorLC PESSOAS, MEMBROCONS, COMISSAO, MEMCOMISSAO, EVENTO_LIC, DOCUMENTO_LIC, LICITACAO, LICITANTE, DOTACAO_LIC, CONTRATO, DOTACAO_CON, RESPONSAVEL_CON, LOTE_CON, ITEM_CON;
 
 namespace {
 
 const std::array<ItemLicitacon, kItensLicitacon> kItens{{
     // item          file name              status caption       exported, writer
-    {"PESSOAS", "PESSOAS.txt", "1.1. PESSOAS ", true, nullptr},
-    {"MEMBROCONS", "MEMBROCONS.txt", "1.2. MEMBROCONS ", true, nullptr},
-    {"COMISSAO", "COMISSAO.txt", "1.3. COMISSAO ", true, nullptr},
-    {"MEMCOMISSAO", "MEMCOMISSAO.txt", "1.4. MEMCOMISSAO ", true, nullptr},
+    {"PESSOAS", "PESSOAS.txt", "1.1. PESSOAS ", true, PESSOAS},
+    {"MEMBROCONS", "MEMBROCONS.txt", "1.2. MEMBROCONS ", true, MEMBROCONS},
+    {"COMISSAO", "COMISSAO.txt", "1.3. COMISSAO ", true, COMISSAO},
+    {"MEMCOMISSAO", "MEMCOMISSAO.txt", "1.4. MEMCOMISSAO ", true, MEMCOMISSAO},
     {"LICITACAO", "LICITACAO.txt", "2.1. LICITACAO ", true, LICITACAO},
     {"LICITANTE", "LICITANTE.txt", "2.2. LICITANTE ", true, LICITANTE},
     {"DOTACAO_LIC", "DOTACAO_LIC.txt", "2.3. DOTACAO_LIC ", true, DOTACAO_LIC},
-    {"EVENTO_LIC", "EVENTO_LIC.txt", "2.4. EVENTO_LIC ", true, nullptr},
-    {"DOCUMENTO_LIC", "DOCUMENTO_LIC.txt", "2.5. DOCUMENTO_LIC ", true, nullptr},
+    {"EVENTO_LIC", "EVENTO_LIC.txt", "2.4. EVENTO_LIC ", true, EVENTO_LIC},
+    {"DOCUMENTO_LIC", "DOCUMENTO_LIC.txt", "2.5. DOCUMENTO_LIC ", true, DOCUMENTO_LIC},
     {"LOTE", "LOTE.txt", "3.1. LOTE ", true, nullptr},
     {"ITEM", "ITEM.txt", "3.2. ITEM ", true, nullptr},
     {"PROPOSTA", "PROPOSTA.txt", "4.1. PROPOSTA ", true, nullptr},
