@@ -8,7 +8,7 @@
 #include <array>
 
 // The writers, each in licitacon/files/.
-EscritorLC PESSOAS, MEMBROCONS, COMISSAO, MEMCOMISSAO, EVENTO_LIC, DOCUMENTO_LIC, LICITACAO, LICITANTE, DOTACAO_LIC, CONTRATO, DOTACAO_CON, RESPONSAVEL_CON, LOTE_CON, ITEM_CON;
+EscritorLC EVENTO_CON, DOCUMENTO_CON, ALTERACAO, PESSOAS, MEMBROCONS, COMISSAO, MEMCOMISSAO, EVENTO_LIC, DOCUMENTO_LIC, LICITACAO, LICITANTE, DOTACAO_LIC, CONTRATO, DOTACAO_CON, RESPONSAVEL_CON, LOTE_CON, ITEM_CON;
 
 namespace {
 
@@ -31,12 +31,12 @@ const std::array<ItemLicitacon, kItensLicitacon> kItens{{
     {"CONTRATO", "CONTRATO.txt", "5.1. CONTRATO ", true, CONTRATO},
     // Allocations alone never make a run "exported".
     {"DOTACAO_CON", "DOTACAO_CON.txt", "5.2. DOTACAO_CON ", false, DOTACAO_CON},
-    {"EVENTO_CON", "EVENTO_CON.txt", "5.3. EVENTO_CON ", true, nullptr},
-    {"DOCUMENTO_CON", "DOCUMENTO_CON.txt", "5.4. DOCUMENTO_CON ", true, nullptr},
+    {"EVENTO_CON", "EVENTO_CON.txt", "5.3. EVENTO_CON ", true, EVENTO_CON},
+    {"DOCUMENTO_CON", "DOCUMENTO_CON.txt", "5.4. DOCUMENTO_CON ", true, DOCUMENTO_CON},
     {"RESPONSAVEL_CON", "RESPONSAVEL_CON.txt", "5.5. RESPONSAVEL_CON ", true, RESPONSAVEL_CON},
     {"LOTE_CON", "LOTE_CON.txt", "6.1. LOTE_CON ", true, LOTE_CON},
     {"ITEM_CON", "ITEM_CON.txt", "6.2. ITEM_CON ", true, ITEM_CON},
-    {"ALTERACAO", "ALTERACAO.txt", "7.1. ALTERACAO ", true, nullptr},
+    {"ALTERACAO", "ALTERACAO.txt", "7.1. ALTERACAO ", true, ALTERACAO},
 }};
 
 }  // namespace
