@@ -47,11 +47,11 @@ public:
     QDate asDate() const;
     QDateTime asDateTime() const;
     QByteArray asBytes() const;  // blob contents or the raw text bytes
+    QVariant valor() const;      // Decimal travels as QVariant::fromValue(Decimal)
     // The same bytes handed over piece by piece as they arrive from the
     // server, so that a blob of any size is never held whole in memory.
     // Nothing is handed over for null.
     void leEmPartes(const std::function<void(QByteArrayView)>& parte) const;
-    QVariant valor() const;      // Decimal travels as QVariant::fromValue(Decimal)
 
 private:
     const unsigned char* dado() const { return linha_ + coluna_->deslocamento; }

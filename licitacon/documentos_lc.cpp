@@ -12,8 +12,8 @@ QString NomeArquivoSeguro(const QString& nome)
     QString r;
     r.reserve(nome.size());
     for (const QChar c : nome) {
-        const bool proibido = c.unicode() < 0x20 || c.unicode() == 0x7f ||
-                              QStringView(u"/\\:*?\"<>|").contains(c);
+        const bool proibido =
+            c.unicode() < 0x20 || c.unicode() == 0x7f || QStringView(u"/\\:*?\"<>|").contains(c);
         r += proibido ? QLatin1Char('_') : c;
     }
     while (r.contains(QLatin1String("..")))

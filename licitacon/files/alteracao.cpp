@@ -18,11 +18,12 @@ QString sql(const ContextoLicitacon& c)
     const QString evento = CodigoSql(QStringLiteral("a.TIPO_EVENTO"));
     // Only the term's event: the event's documents are left out, so a term
     // with several documents is still reported once.
-    const QString inicio = QStringLiteral("a.DT_EVENTO, ") + evento +
-                           QStringLiteral(
-                               " as CD_TIPO_EVENTO, substring(e.CODIGO from 1 for 4) as NR_CONTRATO, e.ANO as "
-                               "ANO_CONTRATO, a.SQ_EVENTO, ") +
-                           ModalidadeSql(QStringLiteral("z.ESPECIETCE")) + QStringLiteral(" as CD_TIPO_MODALIDADE, ");
+    const QString inicio =
+        QStringLiteral("a.DT_EVENTO, ") + evento +
+        QStringLiteral(
+            " as CD_TIPO_EVENTO, substring(e.CODIGO from 1 for 4) as NR_CONTRATO, e.ANO as "
+            "ANO_CONTRATO, a.SQ_EVENTO, ") +
+        ModalidadeSql(QStringLiteral("z.ESPECIETCE")) + QStringLiteral(" as CD_TIPO_MODALIDADE, ");
     const QString aditamento =
         inicio + QStringLiteral(
                      "cad.DATAABERTURA as DATAABERTURA, cad.DATAENCERRAMENTO as DATAENCERRAMENTO, "
@@ -39,7 +40,8 @@ QString sql(const ContextoLicitacon& c)
                      "DS_OUTRA_OPERACAO, case when cap.VALOR >= 0 then cap.VALOR else 0 end as VL_ACRESCIMO, "
                      "case when cap.VALOR < 0 then -cap.VALOR else 0 end as VL_REDUCAO");
     const QString juncaoAditamento = QStringLiteral(
-        "inner join CONTRATOSADITAMENTO cad on cad.CONTRATO = a.CONTRATO and cad.TERMO = a.TERMO and cad.DTLAN = "
+        "inner join CONTRATOSADITAMENTO cad on cad.CONTRATO = a.CONTRATO and cad.TERMO = a.TERMO and "
+        "cad.DTLAN = "
         "a.DTLAN ");
     const QString juncaoApostila = QStringLiteral(
         "inner join CONTRATOSAPOSTILAMENTO cap on cap.CONTRATO = a.CONTRATO and cap.TERMO = a.TERMO and "
@@ -75,11 +77,10 @@ void ALTERACAO(const ContextoLicitacon& c, EscritaLC& e)
           << (codigo == QLatin1String("PPC") && abertura.isValid() && encerramento.isValid()
                   ? QString::number(abertura.daysTo(encerramento))
                   : QString())
-          << (operacao == QLatin1String("ACA") || (ref && acrescimo.unscaled > 0)
-                  ? ValorFixo(2, acrescimo)
-                  : QString())
+          << (operacao == QLatin1String("ACA") || (ref && acrescimo.unscaled > 0) ? ValorFixo(2, acrescimo)
+                                                                                  : QString())
           << (operacao == QLatin1String("RVS") || (ref && reducao.unscaled > 0) ? ValorFixo(2, reducao)
-                                                                               : QString())
+                                                                                : QString())
           << QString() << QString() << QString() << QString();
         l.ultimo(ref ? RemoveQuebras(Texto(r, "DS_OUTRA_OPERACAO")) : QString());
         if (c.layout14())

@@ -86,7 +86,8 @@ void COMISSAO(const ContextoLicitacon& c, EscritaLC& e)
     NomesDocumentos nomes;
     e.escreve(sqlComissao(c), [&](const Consulta& r, LinhaLC& l) {
         const QString nr = Aparado(r, "NR_COMISSAO");
-        const QString chave = nr.isEmpty() ? QStringLiteral("COMISSÃO: [vazio]") : "COMISSÃO: " + Texto(r, "NR_COMISSAO");
+        const QString chave =
+            nr.isEmpty() ? QStringLiteral("COMISSÃO: [vazio]") : "COMISSÃO: " + Texto(r, "NR_COMISSAO");
         const Campo ato = r.campo("ARQDIGITAL");
         const bool semAto = ConteudoEmBranco(ato);
         const auto erro = [&](const char* codigo, const char* texto, const char* solucao) {

@@ -16,16 +16,19 @@ QString sql(const ContextoLicitacon& c)
 {
     const QString evento = CodigoSql(QStringLiteral("a.TIPO_EVENTO"));
     const QString colunas =
-        QStringLiteral("b.ARQDIGITAL, b.TPARQDIGITAL, substring(e.CODIGO from 1 for 4) as NR_CONTRATO, e.ANO as "
-                       "ANO_CONTRATO, case when ") +
-        evento + QStringLiteral(" <> '' then cast(a.SQ_EVENTO as varchar(20)) else '' end as SQ_EVENTO, ") + evento +
-        QStringLiteral(" as CD_TIPO_EVENTO, ") + CodigoSql(QStringLiteral("a.TIPO_DOCUMENTO")) +
+        QStringLiteral(
+            "b.ARQDIGITAL, b.TPARQDIGITAL, substring(e.CODIGO from 1 for 4) as NR_CONTRATO, e.ANO as "
+            "ANO_CONTRATO, case when ") +
+        evento + QStringLiteral(" <> '' then cast(a.SQ_EVENTO as varchar(20)) else '' end as SQ_EVENTO, ") +
+        evento + QStringLiteral(" as CD_TIPO_EVENTO, ") + CodigoSql(QStringLiteral("a.TIPO_DOCUMENTO")) +
         QStringLiteral(" as CD_TIPO_DOCUMENTO, ") + NomeDocumentoContratoSql() +
         QStringLiteral(" as NOME_ARQUIVO_DOCUMENTO, ") + ModalidadeSql(QStringLiteral("z.ESPECIETCE")) +
         QStringLiteral(" as CD_TIPO_MODALIDADE");
     const QString juncoes = QStringLiteral(
-        "left join CONTRATOSADITAMENTO cad on cad.CONTRATO = a.CONTRATO and cad.TERMO = a.TERMO and cad.DTLAN = "
-        "a.DTLAN left join CONTRATOSAPOSTILAMENTO cap on cap.CONTRATO = a.CONTRATO and cap.TERMO = a.TERMO and "
+        "left join CONTRATOSADITAMENTO cad on cad.CONTRATO = a.CONTRATO and cad.TERMO = a.TERMO and "
+        "cad.DTLAN = "
+        "a.DTLAN left join CONTRATOSAPOSTILAMENTO cap on cap.CONTRATO = a.CONTRATO and cap.TERMO = a.TERMO "
+        "and "
         "cap.DTLAN = a.DTLAN ");
     const QString condicao = QStringLiteral(" and a.DT_EVENTO <= '") + c.sDtFimLC +
                              QStringLiteral("' and a.TIPO_EVENTO not in ('CON')");
@@ -45,9 +48,10 @@ void DOCUMENTO_CON(const ContextoLicitacon& c, EscritaLC& e)
             // Any other is, even empty.
             const QString evento = QString(Texto(r, "CD_TIPO_EVENTO")).remove(QLatin1Char(' '));
             const QString documento = Texto(r, "CD_TIPO_DOCUMENTO");
-            const bool podeFaltar = Em(evento, "ORD,SCD,SCC,SCO,REC,AOC,ADC,RES,TRD,TRP,PUC,") ||
-                                    (evento.contains(QLatin1String("TAD")) && documento == QLatin1String("TAD")) ||
-                                    (evento.contains(QLatin1String("APO")) && documento == QLatin1String("APO"));
+            const bool podeFaltar =
+                Em(evento, "ORD,SCD,SCC,SCO,REC,AOC,ADC,RES,TRD,TRP,PUC,") ||
+                (evento.contains(QLatin1String("TAD")) && documento == QLatin1String("TAD")) ||
+                (evento.contains(QLatin1String("APO")) && documento == QLatin1String("APO"));
             CopiaDocumento(r.campo("ARQDIGITAL"), c.CaminhoTXT, nome,
                            podeFaltar ? SeVazio::NaoCopia : SeVazio::CopiaMesmoAssim);
         }

@@ -14,11 +14,13 @@ QString sql(const ContextoLicitacon& c)
 {
     const QString evento = CodigoSql(QStringLiteral("a.TIPO_EVENTO"));
     return QStringLiteral("select c.NUMPRO as NR_LICITACAO, c.ANO as ANO_LICITACAO, ") +
-           ModalidadeSql(QStringLiteral("c.ESPECIETCE")) + QStringLiteral(" as CD_TIPO_MODALIDADE, c.PROCLIC, ") +
-           CodigoSql(QStringLiteral("a.TIPO_FASE")) + QStringLiteral(" as CD_TIPO_FASE, ") + evento +
-           QStringLiteral(" as CD_TIPO_EVENTO, ") + CodigoSql(QStringLiteral("a.TIPO_DOCUMENTO")) +
-           QStringLiteral(" as CD_TIPO_DOCUMENTO, ") + TipoDocumentoSql(QStringLiteral("d")) +
-           QStringLiteral(" as TP_DOCUMENTO_LICITANTE, d.AUDESP_NUMERO as NR_DOCUMENTO_LICITANTE, case when ") +
+           ModalidadeSql(QStringLiteral("c.ESPECIETCE")) +
+           QStringLiteral(" as CD_TIPO_MODALIDADE, c.PROCLIC, ") + CodigoSql(QStringLiteral("a.TIPO_FASE")) +
+           QStringLiteral(" as CD_TIPO_FASE, ") + evento + QStringLiteral(" as CD_TIPO_EVENTO, ") +
+           CodigoSql(QStringLiteral("a.TIPO_DOCUMENTO")) + QStringLiteral(" as CD_TIPO_DOCUMENTO, ") +
+           TipoDocumentoSql(QStringLiteral("d")) +
+           QStringLiteral(
+               " as TP_DOCUMENTO_LICITANTE, d.AUDESP_NUMERO as NR_DOCUMENTO_LICITANTE, case when ") +
            evento +
            QStringLiteral(
                " <> '' then cast(a.SQ_EVENTO as varchar(20)) else '' end as SQ_EVENTO, a.CODEVENTO, "

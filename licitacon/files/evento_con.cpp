@@ -15,21 +15,25 @@ QString sql(const ContextoLicitacon& c)
 {
     const QString evento = CodigoSql(QStringLiteral("a.TIPO_EVENTO"));
     const QString aditamento = QStringLiteral(
-        "inner join CONTRATOSADITAMENTO cad on cad.CONTRATO = a.CONTRATO and cad.TERMO = a.TERMO and cad.DTLAN = "
+        "inner join CONTRATOSADITAMENTO cad on cad.CONTRATO = a.CONTRATO and cad.TERMO = a.TERMO and "
+        "cad.DTLAN = "
         "a.DTLAN ");
     const QString apostila = QStringLiteral(
         "inner join CONTRATOSAPOSTILAMENTO cap on cap.CONTRATO = a.CONTRATO and cap.TERMO = a.TERMO and "
         "cap.DTLAN = a.DTLAN ");
     const QString comum = QStringLiteral(" and a.DT_EVENTO <= '") + c.sDtFimLC + QStringLiteral("' and ") +
-                          CodigoSql(QStringLiteral("a.TIPO_DOCUMENTO")) + QStringLiteral(" NOT IN ('CTR', 'ODC')");
+                          CodigoSql(QStringLiteral("a.TIPO_DOCUMENTO")) +
+                          QStringLiteral(" NOT IN ('CTR', 'ODC')");
     const QString termo = QStringLiteral(" and ") + evento + QStringLiteral(" IN ('APO', 'TAD')");
     const QString outro = QStringLiteral(" and ") + evento + QStringLiteral(" NOT IN ('APO', 'TAD')");
     const auto colunas = [&](const QString& registro) {
         return QStringLiteral("a.DT_EVENTO, ") + evento +
                QStringLiteral(
-                   " as CD_TIPO_EVENTO, substring(e.CODIGO from 1 for 4) as NR_CONTRATO, e.ANO as ANO_CONTRATO, "
+                   " as CD_TIPO_EVENTO, substring(e.CODIGO from 1 for 4) as NR_CONTRATO, e.ANO as "
+                   "ANO_CONTRATO, "
                    "a.SQ_EVENTO, cast(") +
-               registro + QStringLiteral(" as varchar(20)) as NR_REGISTRO, b.TITULO, ") + NomeDocumentoContratoSql() +
+               registro + QStringLiteral(" as varchar(20)) as NR_REGISTRO, b.TITULO, ") +
+               NomeDocumentoContratoSql() +
                QStringLiteral(" as NOME_ARQUIVO_DOCUMENTO, 'M' as TP_VEICULO_PUBLICACAO, ") +
                ModalidadeSql(QStringLiteral("z.ESPECIETCE")) + QStringLiteral(" as CD_TIPO_MODALIDADE");
     };
@@ -57,9 +61,10 @@ void EVENTO_CON(const ContextoLicitacon& c, EscritaLC& e)
         const QString chave = "CONTRATO: " + Texto(r, "NR_CONTRATO") + "/" + Texto(r, "ANO_CONTRATO") +
                               ", TIPO DE DOCUMENTO: " + Texto(r, "TITULO");
         if (Aparado(r, "SQ_EVENTO").isEmpty())
-            e.RegistraErroLC("ECO07", chave, "Sequência do Evento não informado.",
-                             "ENTRE EM CONTATO COM O SUPORTE DO SISTEMA POIS A SEQUÊNCIA DO EVENTO NÃO PODE ESTAR "
-                             "VAZIO.");
+            e.RegistraErroLC(
+                "ECO07", chave, "Sequência do Evento não informado.",
+                "ENTRE EM CONTATO COM O SUPORTE DO SISTEMA POIS A SEQUÊNCIA DO EVENTO NÃO PODE ESTAR "
+                "VAZIO.");
         if (Aparado(r, "DT_EVENTO").isEmpty())
             e.RegistraErroLC("ECO09", chave, "Data do Evento não informada.",
                              "ENTRE EM CONTATO COM O SUPORTE DO SISTEMA POIS A DATA DO EVENTO NÃO PODE ESTAR "
@@ -67,7 +72,7 @@ void EVENTO_CON(const ContextoLicitacon& c, EscritaLC& e)
         l << Inteiro(e, Texto(r, "NR_LICITACAO"), ChaveContrato(r), "ECO01", "Número da Licitação")
           << Texto(r, "ANO_LICITACAO") << Texto(r, "CD_TIPO_MODALIDADE") << Texto(r, "NR_CONTRATO")
           << Texto(r, "ANO_CONTRATO") << "C" << Texto(r, "SQ_EVENTO") << Texto(r, "CD_TIPO_EVENTO")
-          << Texto(r, "DT_EVENTO") << Texto(r, "TP_VEICULO_PUBLICACAO") << QString() << Texto(r, "NR_REGISTRO")
-          << QString();
+          << Texto(r, "DT_EVENTO") << Texto(r, "TP_VEICULO_PUBLICACAO") << QString()
+          << Texto(r, "NR_REGISTRO") << QString();
     });
 }

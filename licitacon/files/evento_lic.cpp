@@ -11,12 +11,12 @@ namespace {
 
 QString sql(const ContextoLicitacon& c)
 {
-    return QStringLiteral(
-               "select distinct c.NUMPRO as NR_LICITACAO, c.ANO as ANO_LICITACAO, ") +
+    return QStringLiteral("select distinct c.NUMPRO as NR_LICITACAO, c.ANO as ANO_LICITACAO, ") +
            ModalidadeSql(QStringLiteral("c.ESPECIETCE")) +
-           QStringLiteral(" as CD_TIPO_MODALIDADE, a.DT_EVENTO, ") + CodigoSql(QStringLiteral("a.TIPO_FASE")) +
-           QStringLiteral(" as CD_TIPO_FASE, ") + CodigoSql(QStringLiteral("a.TIPO_EVENTO")) +
-           QStringLiteral(" as CD_TIPO_EVENTO, ") + TipoDocumentoSql(QStringLiteral("d")) +
+           QStringLiteral(" as CD_TIPO_MODALIDADE, a.DT_EVENTO, ") +
+           CodigoSql(QStringLiteral("a.TIPO_FASE")) + QStringLiteral(" as CD_TIPO_FASE, ") +
+           CodigoSql(QStringLiteral("a.TIPO_EVENTO")) + QStringLiteral(" as CD_TIPO_EVENTO, ") +
+           TipoDocumentoSql(QStringLiteral("d")) +
            QStringLiteral(
                " as TP_DOCUMENTO_AUTOR, d.AUDESP_NUMERO as NR_DOCUMENTO_AUTOR, a.SQ_EVENTO, c.PROCLIC, "
                "b.TITULO, d.CODIF, d.NOME, ") +

@@ -7,10 +7,12 @@ QString BlocoEventoContrato(const ContextoLicitacon& c, bool ligado, const QStri
                             const QString& juncoes, const QString& condicao, bool distinto, bool comDocumento)
 {
     QString s = QStringLiteral("select ") + (distinto ? QStringLiteral("distinct ") : QString());
-    s += ligado ? QStringLiteral("cast(z.NUMPRO as varchar(20)) as NR_LICITACAO, cast(z.ANO as varchar(4)) as "
-                                 "ANO_LICITACAO, ")
-                : QStringLiteral("cast(substring(e.PROCLIC from 1 for 6) as varchar(20)) as NR_LICITACAO, "
-                                 "cast('20'||substring(e.PROCLIC from 8 for 2) as varchar(4)) as ANO_LICITACAO, ");
+    s += ligado ? QStringLiteral(
+                      "cast(z.NUMPRO as varchar(20)) as NR_LICITACAO, cast(z.ANO as varchar(4)) as "
+                      "ANO_LICITACAO, ")
+                : QStringLiteral(
+                      "cast(substring(e.PROCLIC from 1 for 6) as varchar(20)) as NR_LICITACAO, "
+                      "cast('20'||substring(e.PROCLIC from 8 for 2) as varchar(4)) as ANO_LICITACAO, ");
     s += colunas + QStringLiteral(" from TCERS_EVENTO a ");
     if (comDocumento)
         s += QStringLiteral("left join TCERS_DOCUMENTO b on b.CODEVENTO = a.CODEVENTO ");

@@ -12,7 +12,8 @@ namespace {
 
 QString colunas()
 {
-    return QStringLiteral("select distinct cast(substring(des.NOMEFOR from 1 for 60) as varchar(60)) as NM_PESSOA, ") +
+    return QStringLiteral(
+               "select distinct cast(substring(des.NOMEFOR from 1 for 60) as varchar(60)) as NM_PESSOA, ") +
            TipoDocumentoSql(QStringLiteral("des")) +
            QStringLiteral(
                " as TP_DOCUMENTO, "
@@ -36,7 +37,8 @@ const QString kContratoEnviavel = QStringLiteral(
 
 QString sql(const ContextoLicitacon& c)
 {
-    const QString selecao = SelecaoLicitacao(c, QStringLiteral("a"), QStringLiteral("z"), QStringLiteral("DATAE"));
+    const QString selecao =
+        SelecaoLicitacao(c, QStringLiteral("a"), QStringLiteral("z"), QStringLiteral("DATAE"));
     // 1. Committee members of the entity's procurements.
     const QString membros = colunas() + QStringLiteral("from DESFOR des") + kMunicipio +
                             QStringLiteral(
@@ -71,15 +73,15 @@ QString sql(const ContextoLicitacon& c)
             "ril.COD_RECURSO = y.COD_RECURSO "
             "inner join DESFOR des on des.CODIF = ril.CODIF") +
         kMunicipio +
-        QStringLiteral(
-            "where x.TIPO = 'L' and (x.TIPO_DOCUMENTO is not null and x.TIPO_DOCUMENTO <> '')") +
+        QStringLiteral("where x.TIPO = 'L' and (x.TIPO_DOCUMENTO is not null and x.TIPO_DOCUMENTO <> '')") +
         selecao;
     // 4. Contractors and 5. people in charge of contracts not yet sent.
     const QString contratados = colunas() + QStringLiteral("from DESFOR des") + kMunicipio +
-                                QStringLiteral("inner join CONTRATOS B on B.CODIF = des.CODIF") + kContratoEnviavel;
-    const QString responsaveis = colunas() + QStringLiteral("from DESFOR des") + kMunicipio +
-                                 QStringLiteral("inner join CONTRATOS B on B.RESPON_DOC = des.AUDESP_NUMERO") +
-                                 kContratoEnviavel;
+                                QStringLiteral("inner join CONTRATOS B on B.CODIF = des.CODIF") +
+                                kContratoEnviavel;
+    const QString responsaveis =
+        colunas() + QStringLiteral("from DESFOR des") + kMunicipio +
+        QStringLiteral("inner join CONTRATOS B on B.RESPON_DOC = des.AUDESP_NUMERO") + kContratoEnviavel;
     const QString uniao = QStringLiteral(" union ");
     return membros + uniao + licitantes + uniao + recorrentes + uniao + contratados + uniao + responsaveis +
            QStringLiteral(" order by 1");
@@ -120,9 +122,10 @@ void PESSOAS(const ContextoLicitacon& c, EscritaLC& e)
                 erro("PES13", chave, "Sigla da UF do Endereço da Pessoa não Informado.");
             if (Aparado(r, "CD_MUNICIPIO_IBGE").isEmpty())
                 erro("PES14", chave, "Código do IBGE do Município não informado ou não encontrado.",
-                     QStringLiteral("INFORME NO MODULO COMPRAS MENU 05.CADASTROS > 05.02.FORNECEDORES > "
-                                    "05.02.01.CADASTRO DE FORNECEDORES. OBS: ALTERE O FORNECEDOR E INFORME UMA "
-                                    "CIDADE VÁLIDA, OU VERIFIQUE SE O CAMPO UF ESTÁ SEM PREENCHER."));
+                     QStringLiteral(
+                         "INFORME NO MODULO COMPRAS MENU 05.CADASTROS > 05.02.FORNECEDORES > "
+                         "05.02.01.CADASTRO DE FORNECEDORES. OBS: ALTERE O FORNECEDOR E INFORME UMA "
+                         "CIDADE VÁLIDA, OU VERIFIQUE SE O CAMPO UF ESTÁ SEM PREENCHER."));
             if (Aparado(r, "LOGRADOURO").isEmpty())
                 erro("PES15", chave, "Nome do Logradouro não Informado.");
             if (semNumero)
@@ -131,8 +134,8 @@ void PESSOAS(const ContextoLicitacon& c, EscritaLC& e)
                 erro("PES17", chave, "Complemento do Endereço não Informado.");
         }
 
-        l << Texto(r, "TP_DOCUMENTO") << Texto(r, "NR_DOCUMENTO") << tpPessoa
-          << Texto(r, "NM_PESSOA") << QString() << CampoNumerico(Texto(r, "NR_INSCRICAO_ESTADUAL"), 30)
+        l << Texto(r, "TP_DOCUMENTO") << Texto(r, "NR_DOCUMENTO") << tpPessoa << Texto(r, "NM_PESSOA")
+          << QString() << CampoNumerico(Texto(r, "NR_INSCRICAO_ESTADUAL"), 30)
           << Texto(r, "NR_INSCRICAO_MUNICIPAL");
         l.vazios(3) << Texto(r, "DS_EMAIL") << Texto(r, "DS_PAGINA_INTERNET") << Texto(r, "SG_UF")
                     << Texto(r, "CD_MUNICIPIO_IBGE") << Texto(r, "LOGRADOURO")

@@ -69,9 +69,9 @@ TEST(LicitaconNaDemo, DefaultEntityDeliversCleanAndFaultyEntityShowsItsChecks)
 
     // Every file: the header counts its lines, no field broke a line.
     const std::pair<const char*, qsizetype> separadores[] = {
-        {"LICITACAO.txt", 57},       {"CONTRATO.txt", 23}, {"DOTACAO_CON.txt", 8},
-        {"RESPONSAVEL_CON.txt", 13}, {"LOTE_CON.txt", 7},  {"DOTACAO_LIC.txt", 5},
-        {"PESSOAS.txt", 19},         {"COMISSAO.txt", 6},  {"MEMCOMISSAO.txt", 14},
+        {"LICITACAO.txt", 57},       {"CONTRATO.txt", 23},     {"DOTACAO_CON.txt", 8},
+        {"RESPONSAVEL_CON.txt", 13}, {"LOTE_CON.txt", 7},      {"DOTACAO_LIC.txt", 5},
+        {"PESSOAS.txt", 19},         {"COMISSAO.txt", 6},      {"MEMCOMISSAO.txt", 14},
         {"EVENTO_LIC.txt", 14},      {"DOCUMENTO_LIC.txt", 8}, {"EVENTO_CON.txt", 13},
         {"DOCUMENTO_CON.txt", 8},    {"ALTERACAO.txt", 20}};
     for (const auto& [arquivo, n] : separadores) {

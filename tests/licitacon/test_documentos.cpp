@@ -35,8 +35,8 @@ TEST(NomeDocumento, ALaterDocumentOfTheSameNameGetsANumberBeforeItsExtension)
 {
     NomesDocumentos nomes;
     QStringList r;
-    for (const char* n : {"x_2.pdf", "x.pdf", "X.PDF", "x.pdf", "semextensao", "SEMEXTENSAO", "", "a/b.pdf",
-                          "a_b.pdf"})
+    for (const char* n :
+         {"x_2.pdf", "x.pdf", "X.PDF", "x.pdf", "semextensao", "SEMEXTENSAO", "", "a/b.pdf", "a_b.pdf"})
         r << nomes.reserva(QString::fromLatin1(n));
     EXPECT_EQ(r, (QStringList{"x_2.pdf", "x.pdf", "X_3.PDF", "x_4.pdf", "semextensao", "SEMEXTENSAO_2", "",
                               "a_b.pdf", "a_b_2.pdf"}));

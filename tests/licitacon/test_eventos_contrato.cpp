@@ -21,8 +21,11 @@ protected:
         licitacao(1);
         contrato("0001/17", 1, {{"CODIF", 10}});  // its signature: event 2, sequence 3
         // A contract on a court-side record alone (process 000045/17).
-        db.linha("CADLICITACAO",
-                 {{"NLICITACAO", 30}, {"NUMLIC", 999}, {"EMPRESA", 1}, {"PROCLIC", "000045/17"}, {"ESPECIETCE", 10}});
+        db.linha("CADLICITACAO", {{"NLICITACAO", 30},
+                                  {"NUMLIC", 999},
+                                  {"EMPRESA", 1},
+                                  {"PROCLIC", "000045/17"},
+                                  {"ESPECIETCE", 10}});
         contrato("0003/17", 30, {{"CODIF", 10}, {"PROCLIC", "000045/17"}});  // event 3, sequence 4
     }
     // A contract event of sequence sq with its term (TERMO, DTLAN).
@@ -40,7 +43,8 @@ protected:
                                   {"DTLAN", lancamento}});
     }
     void aditamento(int codevento, const char* termo, const char* tipo, const QVariant& valor,
-                    const QVariant& abertura = QDate(2017, 10, 1), const QVariant& encerramento = QDate(2018, 3, 31))
+                    const QVariant& abertura = QDate(2017, 10, 1),
+                    const QVariant& encerramento = QDate(2018, 3, 31))
     {
         const QDate lancamento(2017, 10, codevento % 28 + 1);
         eventoTermo(codevento, codevento * 10, "0001/17", "TAD - TERMO ADITIVO", termo, lancamento);
@@ -86,20 +90,19 @@ TEST_F(EventosContrato, AmendmentLinesOfEveryKind)
     so({"ALTERACAO"});
     gera();
     const QString f = "1|2017|CNV|0001|2017|C|";
-    EXPECT_EQ(detalhes("ALTERACAO.txt"),
-              (QStringList{
-                  f + "210|ACA|||50,00||||||||||",
-                  f + "220|RVS||||20,00|||||||||",
-                  f + "230|OUT|Troca do fiscal||||||||||||",
-                  f + "110|ACA|||1500,50||||||||||",
-                  f + "120|RVS||||200,00|||||||||",
-                  f + "130|REF|||300,00||||||Equilíbrio Ec. Fin.||||",
-                  f + "140|REF||||300,00|||||Equilíbrio Ec. Fin.||||",
-                  f + "150|PPC||364|||||||||||",
-                  // Without its start date an extension has no day count.
-                  f + "160|PPC|||||||||||||",
-                  f + "170|OUT|Reajustede preços||||||||||||",
-              }));
+    EXPECT_EQ(detalhes("ALTERACAO.txt"), (QStringList{
+                                             f + "210|ACA|||50,00||||||||||",
+                                             f + "220|RVS||||20,00|||||||||",
+                                             f + "230|OUT|Troca do fiscal||||||||||||",
+                                             f + "110|ACA|||1500,50||||||||||",
+                                             f + "120|RVS||||200,00|||||||||",
+                                             f + "130|REF|||300,00||||||Equilíbrio Ec. Fin.||||",
+                                             f + "140|REF||||300,00|||||Equilíbrio Ec. Fin.||||",
+                                             f + "150|PPC||364|||||||||||",
+                                             // Without its start date an extension has no day count.
+                                             f + "160|PPC|||||||||||||",
+                                             f + "170|OUT|Reajustede preços||||||||||||",
+                                         }));
     entrada.dataFim = "30/11/2017";
     obs = ObservadorGravador();
     gera();
@@ -114,11 +117,16 @@ TEST_F(EventosContrato, EventLines)
     const QString f = "1|2017|CNV|0001|2017|C|";
     EXPECT_EQ(ordenadas(detalhes("EVENTO_CON.txt")),
               ordenadas({
-                  f + "110|TAD|12/10/2017|M||12017||",  f + "120|TAD|13/10/2017|M||22017||",
-                  f + "130|TAD|14/10/2017|M||32017||",  f + "140|TAD|15/10/2017|M||42017||",
-                  f + "150|TAD|16/10/2017|M||52017||",  f + "160|TAD|17/10/2017|M||62017||",
-                  f + "170|TAD|18/10/2017|M||72017||",  f + "210|APO|22/11/2017|M||12017||",
-                  f + "220|APO|23/11/2017|M||22017||",  f + "230|APO|24/11/2017|M||32017||",
+                  f + "110|TAD|12/10/2017|M||12017||",
+                  f + "120|TAD|13/10/2017|M||22017||",
+                  f + "130|TAD|14/10/2017|M||32017||",
+                  f + "140|TAD|15/10/2017|M||42017||",
+                  f + "150|TAD|16/10/2017|M||52017||",
+                  f + "160|TAD|17/10/2017|M||62017||",
+                  f + "170|TAD|18/10/2017|M||72017||",
+                  f + "210|APO|22/11/2017|M||12017||",
+                  f + "220|APO|23/11/2017|M||22017||",
+                  f + "230|APO|24/11/2017|M||32017||",
                   f + "3|ASS|01/04/2017|M||||",
                   // The process number 000045 of the court-side record as 45.
                   "45|2017|PRD|0003|2017|C|4|ASS|01/04/2017|M||||",
@@ -128,19 +136,25 @@ TEST_F(EventosContrato, EventLines)
 
 TEST_F(EventosContrato, DocumentLinesAndCopies)
 {
-    db.linha("TCERS_DOCUMENTO",
-             {{"CODEVENTO", 2}, {"TITULO", "CONTRATO"}, {"ARQDIGITAL", QByteArray("%PDF-C1")}, {"TPARQDIGITAL", "pdf"}});
-    db.linha("TCERS_DOCUMENTO",
-             {{"CODEVENTO", 2}, {"TITULO", "ANEXO"}, {"ARQDIGITAL", QByteArray("%PDF-C2")}, {"TPARQDIGITAL", "PDF"}});
+    db.linha("TCERS_DOCUMENTO", {{"CODEVENTO", 2},
+                                 {"TITULO", "CONTRATO"},
+                                 {"ARQDIGITAL", QByteArray("%PDF-C1")},
+                                 {"TPARQDIGITAL", "pdf"}});
+    db.linha("TCERS_DOCUMENTO", {{"CODEVENTO", 2},
+                                 {"TITULO", "ANEXO"},
+                                 {"ARQDIGITAL", QByteArray("%PDF-C2")},
+                                 {"TPARQDIGITAL", "PDF"}});
     // A term whose document may be missing: blank, no copy.
     eventoTermo(30, 31, "0001/17", "TAD - TERMO ADITIVO", "1/2017", QDate(2017, 10, 2));
-    db.linha("TCERS_DOCUMENTO", {{"CODEVENTO", 30}, {"ARQDIGITAL", QByteArray(" ")}, {"TPARQDIGITAL", "pdf"}});
+    db.linha("TCERS_DOCUMENTO",
+             {{"CODEVENTO", 30}, {"ARQDIGITAL", QByteArray(" ")}, {"TPARQDIGITAL", "pdf"}});
     // Any other event's document is copied even empty.
     eventoTermo(32, 33, "0001/17", "PUB - PUBLICACAO", "", QDate(2017, 4, 5));
     db.linha("TCERS_DOCUMENTO", {{"CODEVENTO", 32}, {"TPARQDIGITAL", "txt"}});
     // A contract code that names a drive and folders.
     contrato("C:\\tmp\\x", 1, {{"CODIF", 10}});  // event 4, sequence 5
-    db.linha("TCERS_DOCUMENTO", {{"CODEVENTO", 4}, {"ARQDIGITAL", QByteArray("hostil")}, {"TPARQDIGITAL", "pdf"}});
+    db.linha("TCERS_DOCUMENTO",
+             {{"CODEVENTO", 4}, {"ARQDIGITAL", QByteArray("hostil")}, {"TPARQDIGITAL", "pdf"}});
     so({"DOCUMENTO_CON"});
     gera();
     EXPECT_EQ(ordenadas(detalhes("DOCUMENTO_CON.txt")),
@@ -155,9 +169,9 @@ TEST_F(EventosContrato, DocumentLinesAndCopies)
                   // A contract event without documents: no name.
                   "45|2017|PRD|0003|2017|C|4|EDL|",
               }));
-    EXPECT_EQ(arquivosNaSaida(), (QStringList{"Contrato_0001_17_3.PDF", "Contrato_0001_17_33.txt",
-                                              "Contrato_0001_17_3_2.pdf", "Contrato_C__tmp_x_5.pdf",
-                                              "DOCUMENTO_CON.txt"}));
+    EXPECT_EQ(arquivosNaSaida(),
+              (QStringList{"Contrato_0001_17_3.PDF", "Contrato_0001_17_33.txt", "Contrato_0001_17_3_2.pdf",
+                           "Contrato_C__tmp_x_5.pdf", "DOCUMENTO_CON.txt"}));
     EXPECT_EQ(bytes("Contrato_C__tmp_x_5.pdf"), "hostil");
     EXPECT_EQ(bytes("Contrato_0001_17_33.txt"), "");
     EXPECT_EQ(bytes("Contrato_0001_17_3.PDF"), "%PDF-C2");

@@ -12,8 +12,12 @@ using Estado = ObservadorGeracao::Estado;
 TEST(AtoDesignacao, NumberAndYearOfShortActsTooe)
 {
     const std::tuple<const char*, const char*, const char*> casos[] = {
-        {"123/2017", "123", "2017"}, {"1/2018", "1", "2018"}, {"/2017", "", "2017"},
-        {"S/N", "", "S/N"},          {"", "", ""},           {"12345", "", "2345"},
+        {"123/2017", "123", "2017"},
+        {"1/2018", "1", "2018"},
+        {"/2017", "", "2017"},
+        {"S/N", "", "S/N"},
+        {"", "", ""},
+        {"12345", "", "2345"},
     };
     for (const auto& [ato, numero, ano] : casos) {
         EXPECT_EQ(NumeroAtoDesignacao(QString::fromLatin1(ato)), QString::fromLatin1(numero)) << ato;
@@ -25,7 +29,8 @@ class Pessoas : public LicitaconTeste {
 protected:
     Pessoas()
     {
-        db.linha("TABMUNICIPIO", {{"CODIGO", 4314902}, {"UF", "RS"}, {"NOMECIDADE", "PORTO ALEGRE"}, {"COCEP", "90000"}});
+        db.linha("TABMUNICIPIO",
+                 {{"CODIGO", 4314902}, {"UF", "RS"}, {"NOMECIDADE", "PORTO ALEGRE"}, {"COCEP", "90000"}});
         db.linha("DESFOR", {{"CODIF", 10},
                             {"NOME", "ACME LTDA"},
                             {"NOMEFOR", "ACME LTDA"},
@@ -91,7 +96,8 @@ protected:
     }
     void membro(int comissao, const char* cpf, const char* cargo, const char* tipoCargo)
     {
-        db.linha("MEMBROS", {{"CODCOMISS", comissao}, {"CPF", cpf}, {"CARGO", cargo}, {"CARGOTP", tipoCargo}});
+        db.linha("MEMBROS",
+                 {{"CODCOMISS", comissao}, {"CPF", cpf}, {"CARGO", cargo}, {"CARGOTP", tipoCargo}});
     }
 };
 
@@ -107,13 +113,14 @@ TEST_F(Pessoas, PersonLinesEachOnce)
                   "F|123.456.789-09|F|JOSÉ DA SILVA||000000000000000000000000000000|||||||RS||RUA SEM NUMERO|"
                   "00000|||00000000|",
               }));
-    EXPECT_EQ(errosLog(), (QStringList{
-                              "PES03 PESSOAS FORNECEDOR: 20, NOME: FOREIGN INC: Tipo de Pessoa não Informado. "
-                              "[Valores Válidos: C(Consórcio), F(Física), J(Jurídica), S(Sociedade de "
-                              "Propósito Específico)].",
-                              "PES14 PESSOAS FORNECEDOR: 12, NOME: JOSÉ DA SILVA: Código do IBGE do Município "
-                              "não informado ou não encontrado.",
-                          }));
+    EXPECT_EQ(errosLog(),
+              (QStringList{
+                  "PES03 PESSOAS FORNECEDOR: 20, NOME: FOREIGN INC: Tipo de Pessoa não Informado. "
+                  "[Valores Válidos: C(Consórcio), F(Física), J(Jurídica), S(Sociedade de "
+                  "Propósito Específico)].",
+                  "PES14 PESSOAS FORNECEDOR: 12, NOME: JOSÉ DA SILVA: Código do IBGE do Município "
+                  "não informado ou não encontrado.",
+              }));
     // The members' file holds its header alone.
     EXPECT_EQ(linhas("MEMBROCONS.txt").size(), 1);
     EXPECT_TRUE(linhas("MEMBROCONS.txt").value(0).endsWith("|1"));
@@ -124,11 +131,12 @@ TEST_F(Pessoas, CommitteeLinesAndActs)
 {
     so({"COMISSAO"});
     gera();
-    EXPECT_EQ(detalhes("COMISSAO.txt"), (QStringList{
-                                            "1|2017|P|10/01/2017|10/01/2017|31/12/2017|Comissao_1_123-2017.pdf",
-                                            "2|2017|E|01/02/2017||31/12/2017|Comissao_2_S-N.pdf",
-                                            "3|2017|P|01/03/2017|01/03/2017|31/12/2017|Comissao_3_7-2017.PDF___ev",
-                                        }));
+    EXPECT_EQ(detalhes("COMISSAO.txt"),
+              (QStringList{
+                  "1|2017|P|10/01/2017|10/01/2017|31/12/2017|Comissao_1_123-2017.pdf",
+                  "2|2017|E|01/02/2017||31/12/2017|Comissao_2_S-N.pdf",
+                  "3|2017|P|01/03/2017|01/03/2017|31/12/2017|Comissao_3_7-2017.PDF___ev",
+              }));
     EXPECT_EQ(errosLog(), QStringList{"COM00 COMISSAO COMISSÃO: 2: Comissão sem Documento informado."});
     EXPECT_EQ(arquivosNaSaida(),
               (QStringList{"COMISSAO.txt", "Comissao_1_123-2017.pdf", "Comissao_3_7-2017.PDF___ev"}));
@@ -140,13 +148,15 @@ TEST_F(Pessoas, MemberLines)
 {
     so({"MEMCOMISSAO"});
     gera();
-    EXPECT_EQ(detalhes("MEMCOMISSAO.txt"), (QStringList{
-                                               "1|2017|P|F|12345678909|Suplente|E|M|10/01/2017|123|2017||||",
-                                               "1|2017|P|P|99999999999|Presidente|O|P|10/01/2017|123|2017||||",
-                                               "2|2017|E|F|12345678909|Pregoeiro|C|G|01/02/2017||S/N||||",
-                                           }));
-    EXPECT_EQ(errosLog(), QStringList{"MCS10 MEMCOMISSAO COMISSÃO: 2, FUNÇÃO: Pregoeiro, CARGO:, NOME:JOSÉ DA "
-                                      "SILVA: Nr. do Ato de Designação do membro da comissão nâo informado."});
+    EXPECT_EQ(detalhes("MEMCOMISSAO.txt"),
+              (QStringList{
+                  "1|2017|P|F|12345678909|Suplente|E|M|10/01/2017|123|2017||||",
+                  "1|2017|P|P|99999999999|Presidente|O|P|10/01/2017|123|2017||||",
+                  "2|2017|E|F|12345678909|Pregoeiro|C|G|01/02/2017||S/N||||",
+              }));
+    EXPECT_EQ(errosLog(),
+              QStringList{"MCS10 MEMCOMISSAO COMISSÃO: 2, FUNÇÃO: Pregoeiro, CARGO:, NOME:JOSÉ DA "
+                          "SILVA: Nr. do Ato de Designação do membro da comissão nâo informado."});
 }
 
 }  // namespace
