@@ -251,6 +251,16 @@ QByteArray Campo::asBytes() const
     return QByteArray(p, coluna_->tamanho);
 }
 
+void Campo::leEmPartes(const std::function<void(QByteArrayView)>& parte) const
+{
+    if (isNull())
+        return;
+    if (coluna_->tipoSql == SQL_BLOB)
+        consulta_->leBlobEmPartes(dado(), parte);
+    else
+        parte(asBytes());
+}
+
 QVariant Campo::valor() const
 {
     if (isNull())

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class Consulta;
 
@@ -47,6 +48,10 @@ public:
     QDateTime asDateTime() const;
     QByteArray asBytes() const;  // blob contents or the raw text bytes
     QVariant valor() const;      // Decimal travels as QVariant::fromValue(Decimal)
+    // The same bytes handed over piece by piece as they arrive from the
+    // server, so that a blob of any size is never held whole in memory.
+    // Nothing is handed over for null.
+    void leEmPartes(const std::function<void(QByteArrayView)>& parte) const;
 
 private:
     const unsigned char* dado() const { return linha_ + coluna_->deslocamento; }

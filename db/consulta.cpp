@@ -203,20 +203,26 @@ Campo Consulta::campo(int i) const
 
 QByteArray Consulta::leBlob(const void* id) const
 {
+    QByteArray dados;
+    leBlobEmPartes(id, [&](QByteArrayView parte) { dados.append(parte); });
+    return dados;
+}
+
+void Consulta::leBlobEmPartes(const void* id, const std::function<void(QByteArrayView)>& parte) const
+{
     Cursor* c = cursor_.get();
-    return fbi::protegido(c->master, [&] {
+    fbi::protegido(c->master, [&] {
         fbi::Status status(c->master);
         ThrowStatusWrapper* st = status.get();
         ISC_QUAD quad = *static_cast<const ISC_QUAD*>(id);
         IBlob* blob = c->anexo->openBlob(st, c->transacao, &quad, 0, nullptr);
-        QByteArray dados;
         char buf[32768];
         try {
             for (;;) {
                 unsigned lidos = 0;
                 const int r = blob->getSegment(st, sizeof buf, buf, &lidos);
                 if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT)
-                    dados.append(buf, lidos);
+                    parte(QByteArrayView(buf, static_cast<qsizetype>(lidos)));
                 else
                     break;
             }
@@ -225,6 +231,5 @@ QByteArray Consulta::leBlob(const void* id) const
             blob->release();
             throw;
         }
-        return dados;
     });
 }

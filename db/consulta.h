@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,7 @@ public:
 private:
     friend class Campo;
     QByteArray leBlob(const void* id) const;
+    void leBlobEmPartes(const void* id, const std::function<void(QByteArrayView)>& parte) const;
     void executa();
     void buscaProxima();
 

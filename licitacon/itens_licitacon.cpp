@@ -8,22 +8,23 @@
 #include <array>
 
 // The writers, each in licitacon/files/.
-EscritorLC LICITACAO, LICITANTE, DOTACAO_LIC, CONTRATO, DOTACAO_CON, RESPONSAVEL_CON, LOTE_CON, ITEM_CON;
-EscritorLC LOTE, ITEM, PROPOSTA, LOTE_PROP, ITEM_PROP;
+EscritorLC PESSOAS, MEMBROCONS, COMISSAO, MEMCOMISSAO, LICITACAO, LICITANTE, DOTACAO_LIC, EVENTO_LIC,
+    DOCUMENTO_LIC, LOTE, ITEM, PROPOSTA, LOTE_PROP, ITEM_PROP, CONTRATO, DOTACAO_CON, EVENTO_CON, DOCUMENTO_CON,
+    RESPONSAVEL_CON, LOTE_CON, ITEM_CON, ALTERACAO;
 
 namespace {
 
 const std::array<ItemLicitacon, kItensLicitacon> kItens{{
     // item          file name              status caption       exported, writer
-    {"PESSOAS", "PESSOAS.txt", "1.1. PESSOAS ", true, nullptr},
-    {"MEMBROCONS", "MEMBROCONS.txt", "1.2. MEMBROCONS ", true, nullptr},
-    {"COMISSAO", "COMISSAO.txt", "1.3. COMISSAO ", true, nullptr},
-    {"MEMCOMISSAO", "MEMCOMISSAO.txt", "1.4. MEMCOMISSAO ", true, nullptr},
+    {"PESSOAS", "PESSOAS.txt", "1.1. PESSOAS ", true, PESSOAS},
+    {"MEMBROCONS", "MEMBROCONS.txt", "1.2. MEMBROCONS ", true, MEMBROCONS},
+    {"COMISSAO", "COMISSAO.txt", "1.3. COMISSAO ", true, COMISSAO},
+    {"MEMCOMISSAO", "MEMCOMISSAO.txt", "1.4. MEMCOMISSAO ", true, MEMCOMISSAO},
     {"LICITACAO", "LICITACAO.txt", "2.1. LICITACAO ", true, LICITACAO},
     {"LICITANTE", "LICITANTE.txt", "2.2. LICITANTE ", true, LICITANTE},
     {"DOTACAO_LIC", "DOTACAO_LIC.txt", "2.3. DOTACAO_LIC ", true, DOTACAO_LIC},
-    {"EVENTO_LIC", "EVENTO_LIC.txt", "2.4. EVENTO_LIC ", true, nullptr},
-    {"DOCUMENTO_LIC", "DOCUMENTO_LIC.txt", "2.5. DOCUMENTO_LIC ", true, nullptr},
+    {"EVENTO_LIC", "EVENTO_LIC.txt", "2.4. EVENTO_LIC ", true, EVENTO_LIC},
+    {"DOCUMENTO_LIC", "DOCUMENTO_LIC.txt", "2.5. DOCUMENTO_LIC ", true, DOCUMENTO_LIC},
     {"LOTE", "LOTE.txt", "3.1. LOTE ", true, LOTE},
     {"ITEM", "ITEM.txt", "3.2. ITEM ", true, ITEM},
     {"PROPOSTA", "PROPOSTA.txt", "4.1. PROPOSTA ", true, PROPOSTA},
@@ -32,12 +33,12 @@ const std::array<ItemLicitacon, kItensLicitacon> kItens{{
     {"CONTRATO", "CONTRATO.txt", "5.1. CONTRATO ", true, CONTRATO},
     // Allocations alone never make a run "exported".
     {"DOTACAO_CON", "DOTACAO_CON.txt", "5.2. DOTACAO_CON ", false, DOTACAO_CON},
-    {"EVENTO_CON", "EVENTO_CON.txt", "5.3. EVENTO_CON ", true, nullptr},
-    {"DOCUMENTO_CON", "DOCUMENTO_CON.txt", "5.4. DOCUMENTO_CON ", true, nullptr},
+    {"EVENTO_CON", "EVENTO_CON.txt", "5.3. EVENTO_CON ", true, EVENTO_CON},
+    {"DOCUMENTO_CON", "DOCUMENTO_CON.txt", "5.4. DOCUMENTO_CON ", true, DOCUMENTO_CON},
     {"RESPONSAVEL_CON", "RESPONSAVEL_CON.txt", "5.5. RESPONSAVEL_CON ", true, RESPONSAVEL_CON},
     {"LOTE_CON", "LOTE_CON.txt", "6.1. LOTE_CON ", true, LOTE_CON},
     {"ITEM_CON", "ITEM_CON.txt", "6.2. ITEM_CON ", true, ITEM_CON},
-    {"ALTERACAO", "ALTERACAO.txt", "7.1. ALTERACAO ", true, nullptr},
+    {"ALTERACAO", "ALTERACAO.txt", "7.1. ALTERACAO ", true, ALTERACAO},
 }};
 
 }  // namespace

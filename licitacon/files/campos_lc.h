@@ -33,3 +33,10 @@ bool UmDe(const QString& mod, std::initializer_list<const char*> codigos);
 // oque ("Número da Licitação") and the text is written as it stands.
 QString Inteiro(EscritaLC& e, const QString& texto, const QString& chave, const char* codigo,
                 const char* oque);
+
+// The parts of a committee's appointment act "number/yyyy": the number is
+// all but the last five characters, the year the last four. A shorter act
+// ("S/N") gives what it has (no number, the whole text as year) instead of
+// an error.
+QString NumeroAtoDesignacao(const QString& portaria);
+QString AnoAtoDesignacao(const QString& portaria);

@@ -1,6 +1,7 @@
 // The headless LICITACON command end to end, on a fresh demo municipality.
 
 #include "cli/comando_licitacon.h"
+#include "licitacon/itens_licitacon.h"
 #include "schema/demo/demo.h"
 
 #include <QDir>
@@ -49,13 +50,32 @@ TEST(LicitaconNaDemo, DefaultEntityDeliversCleanAndFaultyEntityShowsItsChecks)
     QTemporaryDir saida;
     EXPECT_EQ(executa({"--fim", "31/12/2017", "--entidade", "1", "--saida", saida.path()}, texto), 0)
         << texto;
-    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files).size(), 13) << texto;
+    // One text file per written item; every other file is a document a
+    // line announces, and every name announced is there.
+    std::set<QString> esperados;
+    for (const ItemLicitacon& item : ItensLicitacon())
+        if (item.escritor)
+            esperados.insert(QString::fromLatin1(item.arquivo));
+    const std::pair<const char*, int> documentos[] = {
+        {"COMISSAO.txt", 6}, {"DOCUMENTO_LIC.txt", 4}, {"DOCUMENTO_CON.txt", 8}};
+    for (const auto& [arquivo, campo] : documentos) {
+        const QStringList l = linhas(saida, arquivo);
+        for (qsizetype i = 1; i < l.size(); ++i)
+            if (const QString nome = l[i].section(QLatin1Char('|'), campo, campo); !nome.isEmpty())
+                esperados.insert(nome);
+    }
+    const QStringList presentes = QDir(saida.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(std::set<QString>(presentes.begin(), presentes.end()), esperados) << texto;
 
     // Every file: the header counts its lines, no field broke a line.
     const std::pair<const char*, qsizetype> separadores[] = {
-        {"LICITACAO.txt", 57}, {"CONTRATO.txt", 23},   {"DOTACAO_CON.txt", 8}, {"RESPONSAVEL_CON.txt", 13},
-        {"LOTE_CON.txt", 7},   {"DOTACAO_LIC.txt", 5}, {"LOTE.txt", 14},       {"ITEM.txt", 30},
-        {"PROPOSTA.txt", 11},  {"LOTE_PROP.txt", 12},  {"ITEM_PROP.txt", 16}};
+        {"LICITACAO.txt", 57},       {"CONTRATO.txt", 23},     {"DOTACAO_CON.txt", 8},
+        {"RESPONSAVEL_CON.txt", 13}, {"LOTE_CON.txt", 7},      {"DOTACAO_LIC.txt", 5},
+        {"PESSOAS.txt", 19},         {"COMISSAO.txt", 6},      {"MEMCOMISSAO.txt", 14},
+        {"EVENTO_LIC.txt", 14},      {"DOCUMENTO_LIC.txt", 8}, {"EVENTO_CON.txt", 13},
+        {"DOCUMENTO_CON.txt", 8},    {"ALTERACAO.txt", 20},    {"LOTE.txt", 14},
+        {"ITEM.txt", 30},            {"PROPOSTA.txt", 11},     {"LOTE_PROP.txt", 12},
+        {"ITEM_PROP.txt", 16}};
     for (const auto& [arquivo, n] : separadores) {
         const QStringList l = linhas(saida, arquivo);
         ASSERT_GT(l.size(), 1) << arquivo;
