@@ -187,11 +187,13 @@ if command -v ss >/dev/null; then
   [ "$escuta" = "127.0.0.1:$porta" ] || falha "the server listens on '$escuta', not only on 127.0.0.1:$porta"
 fi
 
+# Last December's files, which the demo command writes beside its databases.
+anterior="$demo/DEZEMBRO2016"
+[ -d "$anterior" ] || falha "the demo wrote no folder of last December's files ($anterior)"
 executa() {  # executa <KLAV_DIR> <output folder> <log>
   mkdir -p "$2"
-  KLAV_DIR="$1" timeout 300 "$programa" siapc --bimestre 6 --entidade 1 --saida "$2" --anterior "$trabalho/anterior" >"$3" 2>&1
+  KLAV_DIR="$1" timeout 300 "$programa" siapc --bimestre 6 --entidade 1 --saida "$2" --anterior "$anterior" >"$3" 2>&1
 }
-mkdir -p "$trabalho/anterior"
 
 # --- the same run embedded and through the server ----------------------------
 etapa "embedded run"
@@ -220,7 +222,7 @@ klav_servidor "$trabalho/klav-interrupcao" "$trabalho/interrupcao"
 saida="$trabalho/saida-interrompida"
 mkdir -p "$saida"
 KLAV_DIR="$trabalho/klav-interrupcao" timeout 300 "$programa" siapc --bimestre 6 --entidade 1 --saida "$saida" \
-  --anterior "$trabalho/anterior" >"$trabalho/interrompida.log" 2>&1 &
+  --anterior "$anterior" >"$trabalho/interrompida.log" 2>&1 &
 pid_execucao=$!
 # Once the first file is complete the run is past its maintenance step and in
 # the middle of its files: the server goes down there.
