@@ -16,6 +16,12 @@
 -- 1, 2, 3, 4, 7, 10, 13, 16, 19 or 22 characters of the deducted code
 -- (levels 1 to 10), or the deducted code itself (level 11).
 -- Amounts are returned with the sign they are stored with.
+--
+-- Speed: the ancestor lookup adds a STARTING WITH on the code (a necessary
+-- condition of the prefix equality) so that it walks the chart's primary key
+-- instead of every row of the level; the posting sum reads one ficha's rows
+-- through IX_RECEIT_FICHA alone ("+ 0" keeps the optimizer from also
+-- walking the whole year of IX_RECEIT_DTREC for every deduction).
 
 SET TERM ^ ;
 
@@ -112,7 +118,8 @@ BEGIN
           L = CASE WHEN K <= 4 THEN K ELSE 3 * K - 8 END;
           SELECT FIRST 1 '9' || R.CODRE, R.NOMRE
             FROM RECTAB R
-           WHERE R.NIVEL = :K
+           WHERE R.CODRE STARTING WITH TRIM(TRAILING FROM SUBSTRING(:DEDUZIDO FROM 1 FOR :L))
+             AND R.NIVEL = :K
              AND SUBSTRING(R.CODRE FROM 1 FOR :L) = SUBSTRING(:DEDUZIDO FROM 1 FOR :L)
            ORDER BY R.CODRE
             INTO :COD, :NOM;
@@ -140,7 +147,7 @@ BEGIN
     SELECT COALESCE(SUM(X.VAREC), 0)
       FROM RECEIT X
      WHERE X.FICHA = :FICHA
-       AND X.DTREC BETWEEN :DATA_INICIAL AND :DATA_FINAL
+       AND X.DTREC + 0 BETWEEN :DATA_INICIAL AND :DATA_FINAL
       INTO :MES;
 
     SELECT COALESCE(SUM(X.TOTOR), 0)
