@@ -18,11 +18,13 @@ namespace {
 // The registries that last December's files read from the year before.
 const char* const kComAnteriores[] = {"ORGAO",    "UNIORCAM", "FUNCAO", "SUBFUNC",
                                       "PROGRAMA", "PROJATIV", "RUBRICA"};
-// Written for December: the registries, and the commitments, liquidations,
-// payments and trial balance from which this year's files of the previous
-// period (BRUB_ANT, BVER_ANT) are rebuilt.
-const char* const kDezembro[] = {"ORGAO",   "UNIORCAM", "FUNCAO",   "SUBFUNC",  "PROGRAMA", "PROJATIV", "RUBRICA",
-                                 "RECURSO", "CREDOR",   "EMPENHO", "LIQUIDAC", "PAGAMENT", "BAL_VER"};
+// Written for December: the registries, and the revenue balance, revenue by
+// month, commitments, liquidations, payments and trial balance from which
+// this year's files of the previous period (BREC_ANT, REC_ANT, BRUB_ANT,
+// BVER_ANT) are rebuilt.
+const char* const kDezembro[] = {"ORGAO",    "UNIORCAM", "FUNCAO",   "SUBFUNC",  "PROGRAMA",
+                                 "PROJATIV", "RUBRICA",  "RECURSO",  "CREDOR",   "BAL_REC",
+                                 "RECEITA",  "EMPENHO",  "LIQUIDAC", "PAGAMENT", "BAL_VER"};
 
 // What the demo's registries looked like two years before: one code each
 // that has since been closed.

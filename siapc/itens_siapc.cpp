@@ -8,8 +8,9 @@
 #include <array>
 
 // The writers, each in siapc/files/.
-EscritorPAD EMPENHO, LIQUIDAC, PAGAMENT, BAL_REC, RECEITA, BAL_DESP, DECRETO, BAL_VER, BVER_ENC, RD_EXTRA, ORGAO,
-    UNIORCAM, FUNCAO, SUBFUNC, PROGRAMA, PROJATIV, RUBRICA, RECURSO, CREDOR, CTA_DISP, CTA_OPER, BRUB_ANT, BVER_ANT;
+EscritorPAD EMPENHO, LIQUIDAC, PAGAMENT, BAL_REC, RECEITA, BAL_DESP, DECRETO, BAL_VER, BVER_ENC, RD_EXTRA,
+    ORGAO, UNIORCAM, FUNCAO, SUBFUNC, PROGRAMA, PROJATIV, RUBRICA, RECURSO, CREDOR, CTA_DISP, CTA_OPER,
+    BREC_ANT, REC_ANT, BRUB_ANT, BVER_ANT;
 
 namespace {
 
@@ -43,8 +44,8 @@ const std::array<ItemSiapc, kItensChecklist + 2> kItens{{
     {"CTA_DISP", "CTA_DISP.txt", "3.1. ELENCO DE DISPONIBILIDADES ", kNenhuma, CTA_DISP},
     {"CTA_OPER", "CTA_OPER.txt", "3.2. OPERAÇÕES ", SoExecutivo, CTA_OPER},
     {"BREC_ANT", "BREC_ANT.TXT", "4.1. BALANCETE DA RECEITA - PERÍODO ANTERIOR ",
-     SoExecutivo | PrecisaAnterior, nullptr},
-    {"REC_ANT", "REC_ANT.txt", "4.2. RECEITA - PERÍODO ANTERIOR ", SoExecutivo | PrecisaAnterior, nullptr},
+     SoExecutivo | PrecisaAnterior, BREC_ANT},
+    {"REC_ANT", "REC_ANT.txt", "4.2. RECEITA - PERÍODO ANTERIOR ", SoExecutivo | PrecisaAnterior, REC_ANT},
     {"BRUB_ANT", "BRUB_ANT.txt", "4.3. BALANCETE POR RÚBRICA - PERÍODO ANTERIOR ", PrecisaAnterior, BRUB_ANT},
     {"BVER_ANT", "BVER_ANT.txt", "4.4. BALANCETE DE VERIFICAÇÃO - PERÍODO ANTERIOR ", PrecisaAnterior,
      BVER_ANT},

@@ -126,4 +126,24 @@ TEST_F(CadastrosNaDemo, PreviousPeriodFilesFromLastDecembersExecutionAndTrialBal
               detalhes(auxiliares_, dezembro[3]).size());
 }
 
+// Last year's revenue balance and revenue by month, copied from the December
+// files the demo writes, beside the expense balance.
+TEST_F(CadastrosNaDemo, PreviousPeriodRevenueFilesFromLastDecembersRevenueFiles)
+{
+    const Layout dezembro[] = {{"BAL_REC", "BAL_REC.txt", 243}, {"RECEITA", "RECEITA.txt", 259}};
+    for (const Layout& l : dezembro)
+        EXPECT_FALSE(detalhes(auxiliares_, l).isEmpty()) << "December 2016: " << l.arquivo;
+
+    ::testing::internal::CaptureStdout();
+    const int r = ComandoSiapc({"--bimestre", "6", "--entidade", "1", "--saida", saida.path(), "--anterior",
+                                auxiliares_, "--arquivos", "BREC_ANT,REC_ANT,BRUB_ANT"});
+    const QString impresso = QString::fromStdString(::testing::internal::GetCapturedStdout());
+    ASSERT_EQ(r, 0) << impresso.toStdString();
+    EXPECT_EQ(detalhes(saida.path(), {"BREC_ANT", "BREC_ANT.TXT", 230}).size(),
+              detalhes(auxiliares_, dezembro[0]).size());
+    EXPECT_EQ(detalhes(saida.path(), {"REC_ANT", "REC_ANT.txt", 187}).size(),
+              detalhes(auxiliares_, dezembro[1]).size());
+    EXPECT_FALSE(detalhes(saida.path(), {"BRUB_ANT", "BRUB_ANT.txt", 238}).isEmpty());
+}
+
 }  // namespace
