@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -107,7 +108,9 @@ qint64 ArquivoAnterior::leNumeradas(QIODevice& f, const QString& origem, int lar
     // Not text at all (a spreadsheet, a compressed file saved under this
     // name): nothing of it is copied, and one report says why.
     while (!f.atEnd()) {
-        const QByteArray bloco = f.read(1 << 20);
+        // At most 1 MiB at a time, and no more than is left (a small file
+        // does not cost a 1 MiB buffer).
+        const QByteArray bloco = f.read(std::clamp<qint64>(f.size() - f.pos(), 1, 1 << 20));
         if (bloco.isEmpty())
             throw falhaLeitura();
         if (bloco.contains('\0')) {

@@ -38,7 +38,8 @@ const CamposMovimento kCamposEmpenhoAnterior{58, 66, 79, false};
 const CamposMovimento kCamposLiquidacaoAnterior{34, 42, 55, true};
 
 std::optional<MovimentoAnterior> LeMovimentoAnterior(const QString& linha, qint64 numero,
-                                                     const CamposMovimento& campos, const QString& anoAnterior,
+                                                     const CamposMovimento& campos,
+                                                     const QString& anoAnterior,
                                                      const ArquivoAnterior::RecebeProblema& problema)
 {
     const QString data = Trecho(linha, campos.data, 8);

@@ -55,7 +55,8 @@ extern const CamposMovimento kCamposLiquidacaoAnterior;  // LIQUIDAC and PAGAMEN
 // The movement of line numero; none, after reporting why (ANT_10 to ANT_13,
 // with the positions and what stands there), when a field cannot be trusted.
 std::optional<MovimentoAnterior> LeMovimentoAnterior(const QString& linha, qint64 numero,
-                                                     const CamposMovimento& campos, const QString& anoAnterior,
+                                                     const CamposMovimento& campos,
+                                                     const QString& anoAnterior,
                                                      const ArquivoAnterior::RecebeProblema& problema);
 
 // Last year's commitments, by key, built from the lines of EMPENHO (first)

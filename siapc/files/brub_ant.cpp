@@ -84,7 +84,7 @@ void BRUB_ANT(const ContextoSiapc& c, EscritaPAD& e)
     // logged, so an incomplete balance never passes as a complete one.
     const auto importa = [&](const char* nome, int largura,
                              void (CompromissosAnteriores::*le)(const QString&, qint64,
-                                                                 const ArquivoAnterior::RecebeProblema&)) {
+                                                                const ArquivoAnterior::RecebeProblema&)) {
         const std::optional<ArquivoAnterior> a =
             ArquivoAnterior::localiza(c.CaminhoTXTAnt, QLatin1String(nome));
         if (!a) {
