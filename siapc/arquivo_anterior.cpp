@@ -1,13 +1,12 @@
 #include "siapc/arquivo_anterior.h"
 
 #include "base/erro.h"
-#include "siapc/contexto_siapc.h"
-#include "siapc/escrita_pad.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -96,14 +95,22 @@ qint64 ArquivoAnterior::leNumeradas(int largura, const QString& anoAtual, const 
     QFile f(caminho_);
     if (!f.open(QIODevice::ReadOnly))
         throw ErroArquivo(QStringLiteral("Não foi possível abrir %1: %2").arg(caminho_, f.errorString()));
+    return leNumeradas(f, caminho_, largura, anoAtual, linha, problema);
+}
+
+qint64 ArquivoAnterior::leNumeradas(QIODevice& f, const QString& origem, int largura, const QString& anoAtual,
+                                    const RecebeLinhaNumerada& linha, const RecebeProblema& problema)
+{
     const auto falhaLeitura = [&] {
-        return ErroArquivo(QStringLiteral("Erro lendo %1: %2").arg(caminho_, f.errorString()));
+        return ErroArquivo(QStringLiteral("Erro lendo %1: %2").arg(origem, f.errorString()));
     };
 
     // Not text at all (a spreadsheet, a compressed file saved under this
     // name): nothing of it is copied, and one report says why.
     while (!f.atEnd()) {
-        const QByteArray bloco = f.read(1 << 20);
+        // At most 1 MiB at a time, and no more than is left (a small file
+        // does not cost a 1 MiB buffer).
+        const QByteArray bloco = f.read(std::clamp<qint64>(f.size() - f.pos(), 1, 1 << 20));
         if (bloco.isEmpty())
             throw falhaLeitura();
         if (bloco.contains('\0')) {
@@ -122,7 +129,9 @@ qint64 ArquivoAnterior::leNumeradas(int largura, const QString& anoAtual, const 
     QByteArray b;
     while (!f.atEnd()) {
         b = f.readLine();
-        if (b.isEmpty() && f.error() != QFileDevice::NoError)
+        // Not at the end, yet nothing read: the device failed (reading on
+        // would only repeat the same empty read).
+        if (b.isEmpty())
             throw falhaLeitura();
         ++numero;
         if (b.endsWith('\n'))
@@ -182,70 +191,4 @@ qint64 ArquivoAnterior::leNumeradas(int largura, const QString& anoAtual, const 
     if (!algumaLinha)
         problema({"ANT_08", 0, QStringLiteral("O arquivo está vazio; nenhuma linha foi copiada.")});
     return entregues;
-}
-
-ArquivoAnterior ExigeArquivoAnterior(const ContextoSiapc& c, EscritaPAD& e, const QString& nome)
-{
-    std::optional<ArquivoAnterior> a = ArquivoAnterior::localiza(c.CaminhoTXTAnt, nome);
-    if (!a) {
-        e.mensageiro().mensagem(Mensageiro::Icone::Erro, QStringLiteral("Erro"),
-                                QStringLiteral("Arquivo ") + nome +
-                                    QStringLiteral(" não encontrado no diretório dos Arquivos Auxiliares!"));
-        throw OperacaoCancelada();
-    }
-    return *a;
-}
-
-qint64 ImportaArquivoAnterior(const ContextoSiapc& c, EscritaPAD& e, const ArquivoAnterior& arquivo,
-                              int largura, const ArquivoAnterior::RecebeLinha& linha)
-{
-    return ImportaArquivoAnteriorVerificando(
-        c, e, arquivo, largura,
-        [&](const QString& l, qint64, const ArquivoAnterior::RecebeProblema&) { linha(l); });
-}
-
-qint64 ImportaArquivoAnteriorVerificando(const ContextoSiapc& c, EscritaPAD& e, const ArquivoAnterior& arquivo,
-                                         int largura, const VerificaLinhaAnterior& verifica)
-{
-    // A file of another layout would give one row per line; past this many,
-    // one row tells how many more there were.
-    constexpr int kMaximoPorArquivo = 100;
-    const QString nome = arquivo.nome();
-    const QString tipo = QStringLiteral("ARQUIVO AUXILIAR ") + nome;
-    const QString solucao = QStringLiteral("CONFIRA O ARQUIVO ") + nome +
-                            QStringLiteral(" NA PASTA DOS ARQUIVOS AUXILIARES (") + c.CaminhoTXTAnt +
-                            QStringLiteral(
-                                "): ELE DEVE SER O ARQUIVO ENVIADO AO TRIBUNAL EM DEZEMBRO DO "
-                                "EXERCÍCIO ANTERIOR. CORRIJA-O OU SUBSTITUA-O E GERE O ARQUIVO "
-                                "NOVAMENTE.");
-    int registrados = 0;
-    qint64 excedentes = 0;
-    const auto problema = [&](const ArquivoAnterior::Problema& p) {
-        if (registrados >= kMaximoPorArquivo) {
-            ++excedentes;
-            return;
-        }
-        ++registrados;
-        const QString id =
-            p.linha > 0 ? QStringLiteral("LINHA ") + QString::number(p.linha) : QStringLiteral("ARQUIVO");
-        e.RegistraErro(QString::fromLatin1(p.codigo), solucao, nome + QStringLiteral(": ") + p.descricao, id,
-                       tipo);
-    };
-    qint64 copiadas = 0;
-    try {
-        const ArquivoAnterior::RecebeProblema registra = problema;
-        copiadas = arquivo.leNumeradas(
-            largura, c.ANO, [&](const QString& l, qint64 numero) { verifica(l, numero, registra); }, registra);
-    } catch (const ErroArquivo&) {
-        e.mensageiro().mensagem(Mensageiro::Icone::Erro, QStringLiteral("Erro"),
-                                QStringLiteral("Erro ao importar arquivo."));
-        throw OperacaoCancelada();
-    }
-    if (excedentes > 0)
-        e.RegistraErro(QStringLiteral("ANT_09"), solucao,
-                       nome + QStringLiteral(": mais %1 problemas além dos listados; essas linhas não foram "
-                                             "copiadas.")
-                                  .arg(excedentes),
-                       QStringLiteral("DEMAIS LINHAS"), tipo);
-    return copiadas;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 class EscritaPAD;
+class QIODevice;
 struct ContextoSiapc;
 
 // A PAD file of an earlier year that the user brings by hand into the folder
@@ -58,6 +59,11 @@ public:
               const RecebeProblema& problema) const;
     qint64 leNumeradas(int largura, const QString& anoAtual, const RecebeLinhaNumerada& linha,
                        const RecebeProblema& problema) const;
+
+    // The same reading from an open, seekable device (the file, or bytes in
+    // memory); origem names it in the ErroArquivo messages.
+    static qint64 leNumeradas(QIODevice& dispositivo, const QString& origem, int largura, const QString& anoAtual,
+                              const RecebeLinhaNumerada& linha, const RecebeProblema& problema);
 
 private:
     explicit ArquivoAnterior(QString caminho) : caminho_(std::move(caminho)) {}

@@ -3,11 +3,16 @@
 
 #include "siapc/arquivo_anterior.h"
 
+#include "base/erro.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -46,7 +51,53 @@ protected:
         return r;
     }
 
+    // The same bytes read from memory, through the device form.
+    static Lido leMemoria(const QByteArray& bytes, const QString& ano = QStringLiteral("2017"))
+    {
+        QBuffer b;
+        b.setData(bytes);
+        EXPECT_TRUE(b.open(QIODevice::ReadOnly));
+        Lido r;
+        ArquivoAnterior::leNumeradas(
+            b, QStringLiteral("memória"), kLargura, ano, [&](const QString& l, qint64) { r.linhas << l; },
+            [&](const ArquivoAnterior::Problema& p) {
+                r.problemas << QString::fromLatin1(p.codigo) + QLatin1Char('@') + QString::number(p.linha);
+            });
+        return r;
+    }
+
     QTemporaryDir pasta;
+};
+
+// A device that hands over its bytes until it is rewound, and fails every
+// read after that.
+class FalhaAoRelerTeste : public QIODevice {
+public:
+    explicit FalhaAoRelerTeste(QByteArray dados) : dados_(std::move(dados)) { open(ReadOnly | Unbuffered); }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return dados_.size(); }
+    bool seek(qint64 posicao) override
+    {
+        relida_ = relida_ || posicao == 0;
+        return QIODevice::seek(posicao);
+    }
+
+protected:
+    qint64 readData(char* destino, qint64 maximo) override
+    {
+        if (relida_) {
+            setErrorString(QStringLiteral("falha simulada"));
+            return -1;
+        }
+        const qint64 n = std::min(maximo, dados_.size() - pos());
+        std::memcpy(destino, dados_.constData() + pos(), static_cast<size_t>(n));
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray dados_;
+    bool relida_ = false;
 };
 
 TEST_F(ArquivoAnteriorTeste, CopiesSoundLinesAndReportsEveryOtherCaseWithItsLine)
@@ -121,7 +172,25 @@ TEST_F(ArquivoAnteriorTeste, CopiesSoundLinesAndReportsEveryOtherCaseWithItsLine
         const Lido r = le(c.bytes);
         EXPECT_EQ(r.linhas, c.linhas);
         EXPECT_EQ(r.problemas, c.problemas);
+        const Lido m = leMemoria(c.bytes);
+        EXPECT_EQ(m.linhas, c.linhas);
+        EXPECT_EQ(m.problemas, c.problemas);
     }
+}
+
+TEST_F(ArquivoAnteriorTeste, ADeviceThatFailsMidwayIsAReadErrorNamingItsOrigin)
+{
+    FalhaAoRelerTeste dispositivo("AAAAAAAAAA\r\nBBBBBBBBBB\r\n");
+    QStringList linhas;
+    try {
+        ArquivoAnterior::leNumeradas(
+            dispositivo, QStringLiteral("ORGAO.TXT"), kLargura, QStringLiteral("2017"),
+            [&](const QString& l, qint64) { linhas << l; }, [](const ArquivoAnterior::Problema&) {});
+        ADD_FAILURE() << "no error";
+    } catch (const ErroArquivo& e) {
+        EXPECT_EQ(e.texto(), QStringLiteral("Erro lendo ORGAO.TXT: falha simulada"));
+    }
+    EXPECT_EQ(linhas, QStringList());
 }
 
 TEST_F(ArquivoAnteriorTeste, FindsTheFileWhateverItsLetterCaseOnlyInsideTheFolder)

@@ -1,0 +1,157 @@
+#include "siapc/files/anteriores.h"
+
+#include "format/decimal.h"
+#include "format/funcoes.h"
+
+namespace {
+
+// Characters inicio (1-based) to inicio + n - 1 of a line.
+QString Trecho(const QString& linha, int inicio, int n)
+{
+    return linha.mid(inicio - 1, n);
+}
+
+bool Digitos(const QString& t)
+{
+    if (t.isEmpty())
+        return false;
+    for (QChar ch : t)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+QString Posicao(int inicio, int n)
+{
+    return n == 1 ? QStringLiteral("posição %1").arg(inicio)
+                  : QStringLiteral("posições %1 a %2").arg(inicio).arg(inicio + n - 1);
+}
+
+}  // namespace
+
+PosicoesChaveAnterior PosicoesChave(bool longa)
+{
+    return longa ? PosicoesChaveAnterior{true, 45, 13, 25, 1} : PosicoesChaveAnterior{false, 48, 10, 23, 4};
+}
+
+const CamposMovimento kCamposEmpenhoAnterior{58, 66, 79, false};
+const CamposMovimento kCamposLiquidacaoAnterior{34, 42, 55, true};
+
+std::optional<MovimentoAnterior> LeMovimentoAnterior(const QString& linha, qint64 numero,
+                                                     const CamposMovimento& campos,
+                                                     const QString& anoAnterior,
+                                                     const ArquivoAnterior::RecebeProblema& problema)
+{
+    const QString data = Trecho(linha, campos.data, 8);
+    const QString valor = Trecho(linha, campos.valor, 13);
+    const QString sinal = Trecho(linha, campos.sinal, 1);
+    bool bom = true;
+    const auto registra = [&](const char* codigo, const QString& descricao) {
+        problema({codigo, numero, descricao + QStringLiteral("; o valor da linha não foi somado.")});
+        bom = false;
+    };
+    if (!Digitos(valor))
+        registra("ANT_10",
+                 QStringLiteral("O valor (%1) não é numérico: \"%2\"").arg(Posicao(campos.valor, 13), valor));
+    if (sinal != QLatin1String("+") && sinal != QLatin1String("-"))
+        registra("ANT_11", QStringLiteral("O sinal (%1) é \"%2\", e não \"+\" nem \"-\"")
+                               .arg(Posicao(campos.sinal, 1), sinal));
+    int mes = 0;
+    if (!Digitos(data)) {
+        registra("ANT_12",
+                 QStringLiteral("A data (%1) não é numérica: \"%2\"").arg(Posicao(campos.data, 8), data));
+    } else {
+        mes = data.mid(2, 2).toInt();
+        if (mes < 1 || mes > 12)
+            registra("ANT_13", QStringLiteral("O mês da data (%1) é \"%2\", e não de 01 a 12")
+                                   .arg(Posicao(campos.data + 2, 2), data.mid(2, 2)));
+    }
+    if (!bom)
+        return std::nullopt;
+    qint64 centavos = valor.toLongLong();
+    if (sinal == QLatin1String("-"))
+        centavos = -centavos;
+    const bool doAno = !campos.anoConta || data.mid(4, 4) == anoAnterior;
+    return MovimentoAnterior{centavos, doAno ? (mes - 1) / 2 : 0};
+}
+
+void CompromissosAnteriores::empenho(const QString& linha, qint64 numero,
+                                     const ArquivoAnterior::RecebeProblema& problema)
+{
+    const QString chave = Trecho(linha, pos_.chaveEmpenho, pos_.tamanhoChave);
+    if (chave.left(4) != anoAnterior_)
+        return;  // a commitment of an earlier year
+    auto [it, novo] = compromissos_.try_emplace(chave);
+    CompromissoAnterior& r = it->second;
+    if (novo) {
+        r.orgao = Trecho(linha, 1, 2);
+        r.unidade = Trecho(linha, 3, 2);
+        r.funcao = Trecho(linha, 5, 2);
+        r.subfuncao = Trecho(linha, 7, 3);
+        r.programa = Trecho(linha, 10, 4);
+        r.projativ = Trecho(linha, 18, 4);
+        r.catec = Trecho(linha, pos_.elemento, 6) + QStringLiteral("00000000");
+        r.recurso = Trecho(linha, 37, 4);
+    }
+    if (const auto m = LeMovimentoAnterior(linha, numero, kCamposEmpenhoAnterior, anoAnterior_, problema))
+        r.empenhado[static_cast<size_t>(m->bimestre)] += m->centavos;
+}
+
+void CompromissosAnteriores::liquidacao(const QString& linha, qint64 numero,
+                                        const ArquivoAnterior::RecebeProblema& problema)
+{
+    movimento(linha, numero, &CompromissoAnterior::liquidado, problema);
+}
+
+void CompromissosAnteriores::pagamento(const QString& linha, qint64 numero,
+                                       const ArquivoAnterior::RecebeProblema& problema)
+{
+    movimento(linha, numero, &CompromissoAnterior::pago, problema);
+}
+
+void CompromissosAnteriores::movimento(const QString& linha, qint64 numero,
+                                       ValoresBimestres CompromissoAnterior::*destino,
+                                       const ArquivoAnterior::RecebeProblema& problema)
+{
+    const auto it = compromissos_.find(Trecho(linha, pos_.chaveMovimento, pos_.tamanhoChave));
+    if (it == compromissos_.end())
+        return;  // its commitment is not one of last year's
+    if (const auto m = LeMovimentoAnterior(linha, numero, kCamposLiquidacaoAnterior, anoAnterior_, problema))
+        (it->second.*destino)[static_cast<size_t>(m->bimestre)] += m->centavos;
+}
+
+QString CampoTotalBrubAnt(qint64 centavos)
+{
+    if (centavos >= 0)
+        return CampoValor(ValorFixo(2, Decimal{centavos, 2}), 11);
+    return QStringLiteral("-") + CampoValor(ValorFixo(2, Decimal{-centavos, 2}), 10);
+}
+
+bool CabeNoCampoBrubAnt(qint64 centavos)
+{
+    return centavos >= 0 ? centavos <= 99'999'999'999LL : -centavos <= 9'999'999'999LL;
+}
+
+std::optional<QString> LinhaBverAnt(const QString& fonte, qint64 numero,
+                                    const ArquivoAnterior::RecebeProblema& problema)
+{
+    // The account, the unit and the six amounts are digits in a trial
+    // balance line; anything else would be copied as a wrong balance.
+    const QString numeros = fonte.left(102);
+    for (QChar ch : numeros)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) {
+            problema({"ANT_16", numero,
+                      QStringLiteral("A conta, a unidade ou os saldos (posições 1 a 102) têm "
+                                     "caracteres que não são dígitos; a linha não foi copiada.")});
+            return std::nullopt;
+        }
+    // The copy drops the resource link and repeats three characters of the
+    // type/level group, as the court's layout of this file asks.
+    return CampoNumerico(fonte.mid(0, 20), 20) +  // account
+           CampoNumerico(fonte.mid(20, 4), 4) +   // budget unit
+           fonte.mid(24, 78) +                    // the six amounts
+           fonte.mid(102, 148) +                  // title
+           fonte.mid(250, 6) +                    // type, level, blank, takes entries, group
+           fonte.mid(252, 3) +                    // characters 253 to 255 again
+           fonte.mid(256, 1);                     // financial/permanent indicator
+}

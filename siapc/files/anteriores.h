@@ -1,0 +1,98 @@
+#pragma once
+
+// What BRUB_ANT and BVER_ANT read in each line of last December's files:
+// functions of the line alone, kept apart from the writers (which need the
+// database) so that any bytes can be put through them. A line arrives as the
+// reader hands it over (see ArquivoAnterior): exactly its layout's width.
+
+#include "siapc/arquivo_anterior.h"
+
+#include <QString>
+#include <array>
+#include <map>
+#include <optional>
+
+constexpr int kLarguraEmpenhoAnterior = 707;
+constexpr int kLarguraLiquidacAnterior = 708;
+constexpr int kLarguraPagamentAnterior = 673;
+constexpr int kLarguraBalVerAnterior = 261;
+constexpr int kBimestresAnteriores = 6;
+
+// --- BRUB_ANT ------------------------------------------------------------
+
+// Where the commitment key and the element code stand in the old lines: the
+// long key (the whole 13-character key) or the short one (the commitment's
+// year and number).
+struct PosicoesChaveAnterior {
+    bool longa;
+    int chaveEmpenho, tamanhoChave, elemento, chaveMovimento;
+};
+PosicoesChaveAnterior PosicoesChave(bool longa);
+
+using ValoresBimestres = std::array<qint64, kBimestresAnteriores>;  // hundredths, bimester 1 to 6
+
+struct CompromissoAnterior {
+    QString orgao, unidade, funcao, subfuncao, programa, projativ, catec, recurso;
+    ValoresBimestres empenhado{}, liquidado{}, pago{};
+};
+
+// One movement of a December line: its amount in hundredths with its sign,
+// and the bimester it belongs to.
+struct MovimentoAnterior {
+    qint64 centavos;
+    int bimestre;  // 0 to 5
+};
+
+struct CamposMovimento {
+    int data;       // ddmmyyyy
+    int valor;      // 13 digits: 11 integer, 2 decimal
+    int sinal;      // "+" or "-"
+    bool anoConta;  // false: a date of another year goes to the 1st bimester
+};
+extern const CamposMovimento kCamposEmpenhoAnterior;
+extern const CamposMovimento kCamposLiquidacaoAnterior;  // LIQUIDAC and PAGAMENT alike
+
+// The movement of line numero; none, after reporting why (ANT_10 to ANT_13,
+// with the positions and what stands there), when a field cannot be trusted.
+std::optional<MovimentoAnterior> LeMovimentoAnterior(const QString& linha, qint64 numero,
+                                                     const CamposMovimento& campos,
+                                                     const QString& anoAnterior,
+                                                     const ArquivoAnterior::RecebeProblema& problema);
+
+// Last year's commitments, by key, built from the lines of EMPENHO (first)
+// then LIQUIDAC and PAGAMENT. A commitment is classified by its first line;
+// commitments of earlier years and movements of a commitment not in EMPENHO
+// are left out silently; a line whose amount cannot be trusted is reported
+// and not summed.
+class CompromissosAnteriores {
+public:
+    CompromissosAnteriores(const PosicoesChaveAnterior& posicoes, QString anoAnterior)
+        : pos_(posicoes), anoAnterior_(std::move(anoAnterior))
+    {
+    }
+    void empenho(const QString& linha, qint64 numero, const ArquivoAnterior::RecebeProblema& problema);
+    void liquidacao(const QString& linha, qint64 numero, const ArquivoAnterior::RecebeProblema& problema);
+    void pagamento(const QString& linha, qint64 numero, const ArquivoAnterior::RecebeProblema& problema);
+    const std::map<QString, CompromissoAnterior>& compromissos() const { return compromissos_; }
+
+private:
+    void movimento(const QString& linha, qint64 numero, ValoresBimestres CompromissoAnterior::*destino,
+                   const ArquivoAnterior::RecebeProblema& problema);
+    PosicoesChaveAnterior pos_;
+    QString anoAnterior_;
+    std::map<QString, CompromissoAnterior> compromissos_;
+};
+
+// A BRUB_ANT total: 11 digits, or "-" and 10 digits for a negative one. Exact
+// hundredths, so a total of zero is never written as a negative one; a total
+// that does not fit (see CabeNoCampoBrubAnt) loses its digits on the left.
+QString CampoTotalBrubAnt(qint64 centavos);
+bool CabeNoCampoBrubAnt(qint64 centavos);
+
+// --- BVER_ANT ------------------------------------------------------------
+
+// The BVER_ANT line (260 characters) of a BAL_VER line of 261; none, after
+// reporting ANT_16, when the account, the unit or the amounts (positions 1 to
+// 102) are not all digits: such a line would be copied as a wrong balance.
+std::optional<QString> LinhaBverAnt(const QString& fonte, qint64 numero,
+                                    const ArquivoAnterior::RecebeProblema& problema);
