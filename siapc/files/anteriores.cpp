@@ -155,3 +155,90 @@ std::optional<QString> LinhaBverAnt(const QString& fonte, qint64 numero,
            fonte.mid(252, 3) +                    // characters 253 to 255 again
            fonte.mid(256, 1);                     // financial/permanent indicator
 }
+
+// --- BREC_ANT and REC_ANT ------------------------------------------------
+
+namespace {
+constexpr int kLarguraValor = 13;
+
+// An amount of BAL_REC or RECEITA: 13 digits (two of them decimals), or "-"
+// and 12 digits for a negative one.
+bool ValorValido(const QString& v)
+{
+    if (v.size() != kLarguraValor)
+        return false;
+    for (qsizetype i = v.startsWith(QLatin1Char('-')) ? 1 : 0; i < v.size(); ++i)
+        if (v[i] < QLatin1Char('0') || v[i] > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+// Positions of the amounts a line copies.
+const std::array<int, 2> kValoresBalRec = {25, 38};  // initial budget, realized
+const std::array<int, 12> kValoresReceita = {25, 38, 51, 64, 77, 90, 103, 116, 129, 142, 155, 168};  // months
+
+// Logs the first copied amount of the line that is not an amount (the log
+// keeps one row per line); true when all are amounts.
+template <size_t N>
+bool ValoresValidos(const QString& linha, qint64 numero, const std::array<int, N>& posicoes,
+                    const ArquivoAnterior::RecebeProblema& problema)
+{
+    for (const int inicio : posicoes) {
+        const QString v = Trecho(linha, inicio, kLarguraValor);
+        if (ValorValido(v))
+            continue;
+        problema({"ANT_17", numero,
+                  QStringLiteral("O valor (posições %1 a %2) não tem 13 dígitos nem \"-\" e 12 dígitos: "
+                                 "\"%3\"; a linha não foi copiada.")
+                      .arg(inicio)
+                      .arg(inicio + kLarguraValor - 1)
+                      .arg(v)});
+        return false;
+    }
+    return true;
+}
+
+// One BREC_ANT line (230 characters) from a BAL_REC line (243).
+// The updated budgeted revenue (231 to 243) is not carried over.
+QString CopiaBrecAnt(const QString& l)
+{
+    return CampoNumerico(Trecho(l, 1, 20), 20) +       // revenue code
+           CampoNumerico(Trecho(l, 21, 4), 4) +        // budget unit
+           Trecho(l, 25, kLarguraValor) +              // initial budgeted revenue
+           Trecho(l, 38, kLarguraValor) +              // realized revenue
+           CampoNumerico(Trecho(l, 51, 4), 4) +        // resource
+           CompletaDireita(170, Trecho(l, 55, 170)) +  // name
+           Trecho(l, 225, 1) +                         // type
+           Trecho(l, 226, 2) +                         // level
+           Trecho(l, 228, 3);                          // deduction reference code
+}
+
+// One REC_ANT line (187 characters) from a RECEITA line (259). The six
+// bimester forecasts (181 to 252) are not carried over.
+QString CopiaRecAnt(const QString& l)
+{
+    QString t = CampoNumerico(Trecho(l, 1, 20), 20) +  // revenue code
+                CampoNumerico(Trecho(l, 21, 4), 4);    // budget unit
+    for (const int inicio : kValoresReceita)           // realized, January to December
+        t += Trecho(l, inicio, kLarguraValor);
+    return t + Trecho(l, 253, 3) +               // deduction reference code
+           CampoNumerico(Trecho(l, 256, 4), 4);  // resource
+}
+
+}  // namespace
+
+std::optional<QString> LinhaBrecAnt(const QString& fonte, qint64 numero,
+                                    const ArquivoAnterior::RecebeProblema& problema)
+{
+    if (!ValoresValidos(fonte, numero, kValoresBalRec, problema))
+        return std::nullopt;
+    return CopiaBrecAnt(fonte);
+}
+
+std::optional<QString> LinhaRecAnt(const QString& fonte, qint64 numero,
+                                   const ArquivoAnterior::RecebeProblema& problema)
+{
+    if (!ValoresValidos(fonte, numero, kValoresReceita, problema))
+        return std::nullopt;
+    return CopiaRecAnt(fonte);
+}

@@ -96,3 +96,19 @@ bool CabeNoCampoBrubAnt(qint64 centavos);
 // 102) are not all digits: such a line would be copied as a wrong balance.
 std::optional<QString> LinhaBverAnt(const QString& fonte, qint64 numero,
                                     const ArquivoAnterior::RecebeProblema& problema);
+
+// --- BREC_ANT and REC_ANT ------------------------------------------------
+
+constexpr int kLarguraBalRecAnterior = 243;
+constexpr int kLarguraReceitaAnterior = 259;
+
+// The BREC_ANT line (230 characters) of a BAL_REC line of 243, and the
+// REC_ANT line (187) of a RECEITA line of 259. The amounts are copied as
+// text, so each is first checked to be an amount as this program writes it
+// (13 digits, or "-" and 12); none, after reporting ANT_17 for the first one
+// that is not, so that a damaged December file never puts a wrong figure in
+// this year's file.
+std::optional<QString> LinhaBrecAnt(const QString& fonte, qint64 numero,
+                                    const ArquivoAnterior::RecebeProblema& problema);
+std::optional<QString> LinhaRecAnt(const QString& fonte, qint64 numero,
+                                   const ArquivoAnterior::RecebeProblema& problema);

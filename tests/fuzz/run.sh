@@ -9,10 +9,10 @@ set -euo pipefail
 segundos="${1:-60}"
 raiz="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$raiz/build-fuzz"
-alvos=(fuzz_arquivo_anterior fuzz_brub_ant fuzz_bver_ant)
+alvos=(fuzz_arquivo_anterior fuzz_brub_ant fuzz_bver_ant fuzz_receita_anterior)
 # Longest input per target: a few lines of the widest layout it reads (the
 # three December files of BRUB_ANT together need the most).
-declare -A max_len=([fuzz_arquivo_anterior]=4096 [fuzz_brub_ant]=8192 [fuzz_bver_ant]=2048)
+declare -A max_len=([fuzz_arquivo_anterior]=4096 [fuzz_brub_ant]=8192 [fuzz_bver_ant]=2048 [fuzz_receita_anterior]=4096)
 
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$raiz")}"
 lancador=()
