@@ -32,7 +32,8 @@ int ComandoSequencia(const QStringList& argumentos)
         return 0;
     }
     QString mesTexto, entidade;
-    if (!LeOpcoesComValor(argumentos, {{QStringLiteral("--mes"), &mesTexto}, {QStringLiteral("--entidade"), &entidade}},
+    if (!LeOpcoesComValor(argumentos,
+                          {{QStringLiteral("--mes"), &mesTexto}, {QStringLiteral("--entidade"), &entidade}},
                           QStringLiteral("sequencia"), err))
         return 3;
     bool numero = false;
@@ -59,7 +60,9 @@ int ComandoSequencia(const QStringList& argumentos)
             case NumeracaoContabil::Situacao::Numerado:
                 obs.mensagem(Mensageiro::Icone::Informacao, QStringLiteral("Atenção"), r.mensagem);
                 out << (r.grupos == 0
-                            ? QStringLiteral("Entidade %1, mês %2: nenhum lançamento a numerar.\n").arg(ug).arg(mes, 2, 10, QLatin1Char('0'))
+                            ? QStringLiteral("Entidade %1, mês %2: nenhum lançamento a numerar.\n")
+                                  .arg(ug)
+                                  .arg(mes, 2, 10, QLatin1Char('0'))
                             : QStringLiteral("Entidade %1, mês %2: %3 lançamentos numerados de %4 a %5.\n")
                                   .arg(ug)
                                   .arg(mes, 2, 10, QLatin1Char('0'))

@@ -115,7 +115,8 @@ TFrmCadastro::TFrmCadastro(Tdm& dm, Mensageiro& mensageiro, QWidget* pai)
         // Filled only through the search, so that it is always a creditor's code.
         codigos_[size_t(i)]->setReadOnly(true);
         codigos_[size_t(i)]->setMaximumWidth(110);
-        pesquisas_[size_t(i)] = botao(QStringLiteral("..."), QStringLiteral("btnPesquisa%1").arg(i + 1), this);
+        pesquisas_[size_t(i)] =
+            botao(QStringLiteral("..."), QStringLiteral("btnPesquisa%1").arg(i + 1), this);
         connect(pesquisas_[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { protegido([this, i] { btnPesquisaCredorClick(i); }); });
         nomes_[size_t(i)] = new QLabel(this);
@@ -138,10 +139,11 @@ TFrmCadastro::TFrmCadastro(Tdm& dm, Mensageiro& mensageiro, QWidget* pai)
             memoObs_->setPlainText(memoObs_->toPlainText().left(1024));
         }
     });
-    campos->addWidget(new QLabel(QStringLiteral("Observação(Tamanho limitado  a 30 caracteres). Se a Obs tiver "
-                                                "mais de 30 caracteres, utilizar o campo OBSERVAÇÃO, logo abaixo."),
-                                 this),
-                      linha++, 0, 1, 5);
+    campos->addWidget(
+        new QLabel(QStringLiteral("Observação(Tamanho limitado  a 30 caracteres). Se a Obs tiver "
+                                  "mais de 30 caracteres, utilizar o campo OBSERVAÇÃO, logo abaixo."),
+                   this),
+        linha++, 0, 1, 5);
     campos->addWidget(edObs30_, linha++, 0, 1, 5);
     campos->addWidget(new QLabel(QStringLiteral("Observação:"), this), linha++, 0, 1, 5);
     campos->addWidget(memoObs_, linha++, 0, 1, 5);
@@ -176,7 +178,8 @@ TFrmCadastro::TFrmCadastro(Tdm& dm, Mensageiro& mensageiro, QWidget* pai)
     connect(btnInserir_, &QPushButton::clicked, this, [this] { protegido([this] { btnInserirClick(); }); });
     connect(btnAlterar_, &QPushButton::clicked, this, [this] { protegido([this] { btnAlterarClick(); }); });
     connect(btnExcluir_, &QPushButton::clicked, this, [this] { protegido([this] { btnExcluirClick(); }); });
-    connect(btnConfirmar_, &QPushButton::clicked, this, [this] { protegido([this] { btnConfirmarClick(); }); });
+    connect(btnConfirmar_, &QPushButton::clicked, this,
+            [this] { protegido([this] { btnConfirmarClick(); }); });
     connect(btnCancelar_, &QPushButton::clicked, this, [this] { protegido([this] { btnCancelarClick(); }); });
     connect(btnSair_, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -535,10 +538,11 @@ void TFrmCadastro::saiEmpresa()
     }
     lblNomeEmpresa_->setText(nome);
     if (tipo.isEmpty())
-        mensageiro_.mensagem(Mensageiro::Icone::Aviso, QStringLiteral("Geração de Arquivos Texto Interrompido!!!"),
-                             QStringLiteral("Tipo da Entidade Não Definido!\rEntre no módulo contas, no menu "
-                                            "\"Cadastro Auxiliares\" - \"14-Entidades Contábeis\" - \"TIPO DE "
-                                            "ENTIDADE\""));
+        mensageiro_.mensagem(
+            Mensageiro::Icone::Aviso, QStringLiteral("Geração de Arquivos Texto Interrompido!!!"),
+            QStringLiteral("Tipo da Entidade Não Definido!\rEntre no módulo contas, no menu "
+                           "\"Cadastro Auxiliares\" - \"14-Entidades Contábeis\" - \"TIPO DE "
+                           "ENTIDADE\""));
 }
 
 bool TFrmCadastro::eventFilter(QObject* objeto, QEvent* evento)

@@ -42,12 +42,11 @@ TFrmNumContabil::TFrmNumContabil(Tdm& dm, Mensageiro& mensageiro, QWidget* pai)
 
     comboMes_ = new QComboBox(this);
     comboMes_->setObjectName(QStringLiteral("ComboMes"));
-    comboMes_->addItems({QStringLiteral("01 - JANEIRO"), QStringLiteral("02 - FEVEREIRO"),
-                         QStringLiteral("03 - MARÇO"), QStringLiteral("04 - ABRIL"), QStringLiteral("05 - MAIO"),
-                         QStringLiteral("06 - JUNHO"), QStringLiteral("07 - JULHO"),
-                         QStringLiteral("08 - AGOSTO"), QStringLiteral("09 - SETEMBRO"),
-                         QStringLiteral("10 - OUTUBRO"), QStringLiteral("11 - NOVEMBRO"),
-                         QStringLiteral("12 - DEZEMBRO")});
+    comboMes_->addItems(
+        {QStringLiteral("01 - JANEIRO"), QStringLiteral("02 - FEVEREIRO"), QStringLiteral("03 - MARÇO"),
+         QStringLiteral("04 - ABRIL"), QStringLiteral("05 - MAIO"), QStringLiteral("06 - JUNHO"),
+         QStringLiteral("07 - JULHO"), QStringLiteral("08 - AGOSTO"), QStringLiteral("09 - SETEMBRO"),
+         QStringLiteral("10 - OUTUBRO"), QStringLiteral("11 - NOVEMBRO"), QStringLiteral("12 - DEZEMBRO")});
     comboMes_->setCurrentIndex(-1);
     comboEntidade_ = new QComboBox(this);
     comboEntidade_->setObjectName(QStringLiteral("comboEntidade"));

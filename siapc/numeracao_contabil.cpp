@@ -104,7 +104,8 @@ NumeracaoContabil::Resultado NumeracaoContabil::numera(int ug, int mes, const Pr
             for (; !q.eof(); q.proximo()) {
                 Linha l{};
                 const QByteArray k = q.campo("CHAVE_LINHA").asBytes();
-                std::memcpy(l.chave.data(), k.constData(), std::min<size_t>(l.chave.size(), size_t(k.size())));
+                std::memcpy(l.chave.data(), k.constData(),
+                            std::min<size_t>(l.chave.size(), size_t(k.size())));
                 l.grupo = int(q.campo("GRUPO").asInteger());
                 if (linhas.empty())
                     ano = q.campo("DATAE").asDate().year();
@@ -123,13 +124,14 @@ NumeracaoContabil::Resultado NumeracaoContabil::numera(int ug, int mes, const Pr
                    {ug});
             if (q.eof() || q.campo("TIPO_UNIDADE").isNull()) {
                 r.mensagem =
-                    QStringLiteral("O Tipo da Entidade %1 (%2) não corresponde a um tipo de unidade do Tribunal; "
-                                   "nenhum lançamento foi numerado.\rEntre no módulo contas, no menu "
-                                   "\"Cadastro Auxiliares\" - \"14-Entidades Contábeis\" - \"TIPO DE "
-                                   "ENTIDADE\"")
+                    QStringLiteral(
+                        "O Tipo da Entidade %1 (%2) não corresponde a um tipo de unidade do Tribunal; "
+                        "nenhum lançamento foi numerado.\rEntre no módulo contas, no menu "
+                        "\"Cadastro Auxiliares\" - \"14-Entidades Contábeis\" - \"TIPO DE "
+                        "ENTIDADE\"")
                         .arg(ug)
                         .arg(q.eof() || q.campo("TIPO").isNull() ? QStringLiteral("não definido")
-                                                                   : q.campo("TIPO").asString().trimmed());
+                                                                 : q.campo("TIPO").asString().trimmed());
                 return r;
             }
         }
@@ -154,8 +156,8 @@ NumeracaoContabil::Resultado NumeracaoContabil::numera(int ug, int mes, const Pr
             return r;
         }
 
-        ComandoPreparado atualiza(conexao_,
-                                  QStringLiteral("update condia_tce set seq_sagres = ? where rdb$db_key = ?"));
+        ComandoPreparado atualiza(
+            conexao_, QStringLiteral("update condia_tce set seq_sagres = ? where rdb$db_key = ?"));
         for (size_t i = 0; i < linhas.size(); ++i) {
             const Linha& l = linhas[i];
             atualiza.executa({inicio + l.grupo, QByteArray(l.chave.data(), qsizetype(l.chave.size()))});

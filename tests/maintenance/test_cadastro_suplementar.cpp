@@ -86,9 +86,10 @@ protected:
     QStringList tabela()
     {
         Consulta q(dm.Conexao);
-        q.abre("SELECT SEQUENCIA, EMPRESA, CODIF_RESPENTE, CODIF_RESPENTE_EPOCA, CODIF_EMPRESA_PREST, "
-               "CODIF_RESPEMP_PREST, CODIF_RESPGERADADOS, CODIF_CONTABILISTA, CODIF_CONTRINT, OBS30, OBS "
-               "FROM TCERS_CADASTRO ORDER BY SEQUENCIA");
+        q.abre(
+            "SELECT SEQUENCIA, EMPRESA, CODIF_RESPENTE, CODIF_RESPENTE_EPOCA, CODIF_EMPRESA_PREST, "
+            "CODIF_RESPEMP_PREST, CODIF_RESPGERADADOS, CODIF_CONTABILISTA, CODIF_CONTRINT, OBS30, OBS "
+            "FROM TCERS_CADASTRO ORDER BY SEQUENCIA");
         QStringList r;
         for (; !q.eof(); q.proximo()) {
             QStringList l;
@@ -135,18 +136,36 @@ TEST_F(CadastroSuplementar, ConfirmChecksEachFieldInOrderThenSaves)
         {[&] { w<QLineEdit>("SEQUENCIA")->setText("1"); }, "Entidade deve ser informada!"},
         {[&] { clica("btnEntidade"); },
          "Informações do atual Titular Responsável pelo ente jurisdicionado deve ser informado!"},
-        {[&] { escolhas << "ANA"; clica("btnPesquisa1"); },
+        {[&] {
+             escolhas << "ANA";
+             clica("btnPesquisa1");
+         },
          "Informações do Titular Responsável pelo ente jurisdicionado na época das Informações deve ser "
          "informado!"},
-        {[&] { escolhas << "BRUNO"; clica("btnPesquisa2"); },
+        {[&] {
+             escolhas << "BRUNO";
+             clica("btnPesquisa2");
+         },
          "Informações da Empresa Prestadora do Serviço de Informática deve ser informado!"},
-        {[&] { escolhas << "CENTRO"; clica("btnPesquisa3"); },
+        {[&] {
+             escolhas << "CENTRO";
+             clica("btnPesquisa3");
+         },
          "Responsável pela Empresa Prestadora do Serviço de Informática  deve ser informado!"},
-        {[&] { escolhas << "DANIEL"; clica("btnPesquisa4"); },
+        {[&] {
+             escolhas << "DANIEL";
+             clica("btnPesquisa4");
+         },
          "Informações  do Responsável pela geração dos Dados e Informações deve ser informado!"},
-        {[&] { escolhas << "EVA"; clica("btnPesquisa5"); },
+        {[&] {
+             escolhas << "EVA";
+             clica("btnPesquisa5");
+         },
          "Informações  do Contabilista responsável pelos Dados e Informações deve ser informado!"},
-        {[&] { escolhas << "FABIO"; clica("btnPesquisa6"); },
+        {[&] {
+             escolhas << "FABIO";
+             clica("btnPesquisa6");
+         },
          "Informações do Responsável pelo Controle Interno deve ser informado!"},
     };
     for (const Passo& p : passos) {
@@ -167,9 +186,9 @@ TEST_F(CadastroSuplementar, ConfirmChecksEachFieldInOrderThenSaves)
     EXPECT_FALSE(janela->editando());
     EXPECT_EQ(tabela(), QStringList{"1|1|10|11|12|13|14|15|16|OBSERVACAO CURTA|"});
     EXPECT_EQ(linhaDaGrade(0),
-              (QStringList{"1", "1", "PREFEITURA", "ANA PREFEITA", "PREFEITA", "BRUNO EX PREFEITO", "PREFEITO",
-                           "CENTRO DE DADOS LTDA", "DANIEL TECNICO", "EVA GERENTE", "GERENTE", "FABIO CONTADOR",
-                           "GINA AUDITORA", "AUDITORA"}));
+              (QStringList{"1", "1", "PREFEITURA", "ANA PREFEITA", "PREFEITA", "BRUNO EX PREFEITO",
+                           "PREFEITO", "CENTRO DE DADOS LTDA", "DANIEL TECNICO", "EVA GERENTE", "GERENTE",
+                           "FABIO CONTADOR", "GINA AUDITORA", "AUDITORA"}));
     EXPECT_EQ(janela->findChild<QLineEdit*>("CODIF_CONTABILISTA")->text(), "15");
 }
 
@@ -190,8 +209,9 @@ TEST_F(CadastroSuplementar, ACodeThatIsNotACreditorIsNotSaved)
     clica("btnAlterar");
     w<QLineEdit>("OBS30")->setText("MUDOU");
     clica("btnConfirmar");
-    EXPECT_EQ(ultima(), QStringLiteral("O código 99 informado em \"Responsável pela Empresa Prestadora do Serviço "
-                                       "de Informática\" não é de um fornecedor cadastrado!"));
+    EXPECT_EQ(ultima(),
+              QStringLiteral("O código 99 informado em \"Responsável pela Empresa Prestadora do Serviço "
+                             "de Informática\" não é de um fornecedor cadastrado!"));
     EXPECT_TRUE(janela->editando());
     EXPECT_EQ(tabela(), antes);
 

@@ -51,12 +51,16 @@ protected:
             r << c.itemText(i);
         return r;
     }
-    QString ultimaMensagem() { return gravador.mensagens.isEmpty() ? QString() : gravador.mensagens.last().texto; }
+    QString ultimaMensagem()
+    {
+        return gravador.mensagens.isEmpty() ? QString() : gravador.mensagens.last().texto;
+    }
     QString numeros()
     {
         Consulta q(dm.Conexao);
-        q.abre("SELECT LIST(COALESCE(SEQ_SAGRES, 0), ' ') FROM (SELECT SEQ_SAGRES FROM CONDIA_TCE ORDER BY "
-               "SEQUENCIA)");
+        q.abre(
+            "SELECT LIST(COALESCE(SEQ_SAGRES, 0), ' ') FROM (SELECT SEQ_SAGRES FROM CONDIA_TCE ORDER BY "
+            "SEQUENCIA)");
         return q.campo(0).asString();
     }
 

@@ -50,7 +50,8 @@ protected:
         QStringList r;
         for (; !q.eof(); q.proximo())
             r << q.campo("SEQUENCIA").asString() + ":" +
-                     (q.campo("SEQ_SAGRES").isNull() ? QStringLiteral("-") : q.campo("SEQ_SAGRES").asString());
+                     (q.campo("SEQ_SAGRES").isNull() ? QStringLiteral("-")
+                                                     : q.campo("SEQ_SAGRES").asString());
         return r.join(' ');
     }
 
@@ -122,7 +123,8 @@ TEST_F(Numeracao, ChecksRefuseAndChangeNothing)
         {99, 4, "Diário Razão não lançado para a Entidade"},
         {4, 4, "Diário Razão não Lançado para o Mês"},
         {5, 4,
-         "Não é possivel acertar a numeração do lançamentos do diario, pois o mesmo esta travado até 31/05/2017"},
+         "Não é possivel acertar a numeração do lançamentos do diario, pois o mesmo esta travado até "
+         "31/05/2017"},
         {6, 4,
          "O Tipo da Entidade 6 (3) não corresponde a um tipo de unidade do Tribunal; nenhum lançamento foi "
          "numerado.\rEntre no módulo contas, no menu \"Cadastro Auxiliares\" - \"14-Entidades Contábeis\" - "
