@@ -44,6 +44,9 @@ public:
     // Checks and numbers. esperaMaxima (seconds, > 0) bounds the wait for
     // another user numbering the same entity. Database errors other than
     // that lock conflict are thrown (as ErroBanco), after the rollback.
+    // Meant for a connection without a transaction of its own: inside a
+    // caller's transaction the numbering joins it, and undoing it (on a
+    // failure or a cancel) is then the caller's rollback.
     Resultado numera(int ug, int mes, const Progresso& progresso = {}, int esperaMaxima = 10);
 
     // The court's unit type of an entity from its TABEMPRESA row (alias B),
