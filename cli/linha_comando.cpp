@@ -2,6 +2,7 @@
 
 #include "cli/comando_demo.h"
 #include "cli/comando_licitacon.h"
+#include "cli/comando_sequencia.h"
 #include "cli/comando_siapc.h"
 
 #include <QTextStream>
@@ -19,6 +20,8 @@ const char* const kAjuda =
     "                gera os arquivos SIAPC do bimestre (ror-ar siapc --help)\n"
     "  licitacon --fim dd/mm/aaaa (--entidade C | --grupo C) --saida PASTA [...]\n"
     "                gera os arquivos LICITACON até a data final (ror-ar licitacon --help)\n"
+    "  sequencia --mes MM --entidade C\n"
+    "                numera os lançamentos do diário do mês (ror-ar sequencia --help)\n"
     "  demo --pasta DIR [--ano AAAA] [--escala N] [--semente N] [--substituir]\n"
     "                cria em DIR as bases de um município fictício (ano e ano anterior)\n"
     "                e um KLAV.INI que as localiza (ror-ar demo --help)\n"
@@ -109,6 +112,8 @@ int ExecutaLinhaComando(const QStringList& argumentos)
         return ComandoSiapc(argumentos.mid(2));
     if (comando == QLatin1String("licitacon"))
         return ComandoLicitacon(argumentos.mid(2));
+    if (comando == QLatin1String("sequencia"))
+        return ComandoSequencia(argumentos.mid(2));
     if (comando == QLatin1String("demo"))
         return ComandoDemo(argumentos.mid(2));
     if (comando.startsWith(QLatin1Char('-'))) {

@@ -1,7 +1,9 @@
 #include "maintenance/instala_manutencao.h"
 
 #include "app/gui/principal.h"
+#include "maintenance/cadastro.h"
 #include "maintenance/cadastro_material.h"
+#include "maintenance/num_contabil.h"
 #include "maintenance/relaciona_uni_orcam.h"
 
 void InstalaJanelasManutencao(TFrmPrincipalRS& principal, Tdm& dm, Mensageiro& mensageiro)
@@ -16,4 +18,8 @@ void InstalaJanelasManutencao(TFrmPrincipalRS& principal, Tdm& dm, Mensageiro& m
                                 [d, m] { return std::make_unique<TFrmRelacionaRecUniOrcam>(*d, *m); });
     principal.defineJanelaModal(QStringLiteral("btnUnidOrcEntidades"),
                                 [d, m] { return std::make_unique<TFrmRelacionaEntUniOrcam>(*d, *m); });
+    principal.defineJanelaModal(QStringLiteral("btnSequenciaContabil"),
+                                [d, m] { return std::make_unique<TFrmNumContabil>(*d, *m); });
+    principal.defineJanelaModal(QStringLiteral("btnArqSuplementares"),
+                                [d, m] { return std::make_unique<TFrmCadastro>(*d, *m); });
 }

@@ -146,7 +146,10 @@ using Meses = std::array<Saldo, 15>;          // index 1..14
 void gravaDiario(Municipio& m, Gravador& g, std::map<Chave, Meses>& saldos)
 {
     std::vector<Lancamento>& ls = m.lancamentos;
-    // The numbering window's order: per entity and month, kind, date, event and key.
+    // The journal numbering's order (NumeracaoContabil): per entity and
+    // month, kind, date, event and key, numbers going on from the entity's
+    // earlier months. The year's December is left unnumbered, as a month the
+    // accountant has yet to number before sending the journal file.
     std::map<QString, int> ordemEvento;
     for (int f = 0; f <= int(Fato::DdrPagamento); ++f)
         ordemEvento[QString::fromLatin1(tipoDe(Fato(f)).evento)] = 0;
@@ -173,6 +176,7 @@ void gravaDiario(Municipio& m, Gravador& g, std::map<Chave, Meses>& saldos)
     int seqAtual = 0;
     for (const Lancamento& l : ls) {
         const Tipo t = tipoDe(l.fato);
+        const bool semNumero = m.ex.mesInicial == 1 && l.data.month() == 12;
         const bool mesmoGrupo = anterior && anterior->ug == l.ug && anterior->data == l.data &&
                                 anterior->fato == l.fato && anterior->numero == l.numero &&
                                 anterior->ref == l.ref;
@@ -202,7 +206,8 @@ void gravaDiario(Municipio& m, Gravador& g, std::map<Chave, Meses>& saldos)
                      chave, l.numero ? QVariant(QString::number(l.numero)) : Nulo(), m.ex.ano,
                      Centavos(debito ? l.valor : 0), Centavos(debito ? 0 : l.valor),
                      fonte.isEmpty() ? Nulo() : QVariant(fonte),
-                     attr ? QVariant(QString(QLatin1Char(attr))) : Nulo(), seqAtual, historico});
+                     attr ? QVariant(QString(QLatin1Char(attr))) : Nulo(),
+                     semNumero ? Nulo() : QVariant(seqAtual), historico});
             Saldo& s = saldos[{l.ug, c, attr}][t.ie == 1 ? 0 : size_t(l.data.month())];
             (debito ? s.debito : s.credito) += l.valor;
         }

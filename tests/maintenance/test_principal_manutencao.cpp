@@ -1,4 +1,5 @@
-// The main window's relationship buttons open the maintenance windows.
+// The main window's relationship, configuration and register buttons open
+// the maintenance windows.
 
 #include "app/gui/aplicacao.h"
 #include "app/gui/fundo_modal.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-TEST(PrincipalManutencao, TheFourRelationshipButtonsOpenTheirWindows)
+TEST(PrincipalManutencao, TheMaintenanceButtonsOpenTheirWindows)
 {
     BancoTeste db = BancoTeste::suite();
     db.linha("CADCLI", {{"MEXER", "2017"}, {"EMPRESA", 1}, {"CLNT1", "MUNICIPIO DE VALE VERDE"}});
@@ -41,6 +42,8 @@ TEST(PrincipalManutencao, TheFourRelationshipButtonsOpenTheirWindows)
         {"btnOrgaos", "FrmRelacionaUniOrcam", 1},
         {"btnUnidOrcReceitas", "FrmRelacionaRecUniOrcam", 1},
         {"btnUnidOrcEntidades", "FrmRelacionaEntUniOrcam", 1},
+        {"btnSequenciaContabil", "FrmNumContabil", 0},
+        {"btnArqSuplementares", "FrmCadastro", 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.botao);
@@ -63,10 +66,7 @@ TEST(PrincipalManutencao, TheFourRelationshipButtonsOpenTheirWindows)
         EXPECT_EQ(fundos, c.fundos);
         EXPECT_EQ(NiveisDeFundoAbertos(), 0);
     }
-    // The other maintenance buttons still say they are not available.
-    QTest::mouseClick(principal.findChild<QAbstractButton*>("btnSequenciaContabil"), Qt::LeftButton);
-    ASSERT_EQ(gravador.mensagens.size(), 1);
-    EXPECT_TRUE(gravador.mensagens[0].texto.contains(QStringLiteral("ainda não está disponível")));
+    EXPECT_TRUE(gravador.mensagens.isEmpty());
     app->setMensageiro(nullptr);
 }
 

@@ -2,10 +2,12 @@
 // problems kept away from the default entity, determinism and the command.
 
 #include "cli/comando_demo.h"
+#include "db/comando.h"
 #include "db/conexao.h"
 #include "db/consulta.h"
 #include "format/funcoes.h"
 #include "schema/demo/demo.h"
+#include "siapc/numeracao_contabil.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,9 +85,12 @@ TEST_F(Demo, KeepsItsConsistencyRules)
          "SELECT COUNT(*) FROM DESDIS D WHERE D.EXTRA = 'N' AND D.DOTAC + D.ALTDO < "
          "(SELECT COALESCE(SUM(X.VADEM), 0) FROM DESPES X WHERE X.FICHA = D.FICHA AND X.ANO_RESTO IS NULL)"},
         {"journal number that does not balance",
-         "SELECT COUNT(*) FROM (SELECT UG, SEQ_SAGRES FROM CONDIA_TCE GROUP BY 1, 2 HAVING SUM(DEBIT) <> "
-         "SUM(CREDI))"},
-        {"journal line without a number", "SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQ_SAGRES IS NULL"},
+         "SELECT COUNT(*) FROM (SELECT UG, SEQ_SAGRES FROM CONDIA_TCE WHERE SEQ_SAGRES IS NOT NULL "
+         "GROUP BY 1, 2 HAVING SUM(DEBIT) <> SUM(CREDI))"},
+        {"journal line without a number before December",
+         "SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQ_SAGRES IS NULL AND EXTRACT(MONTH FROM DATAE) < 12"},
+        {"December journal line with a number",
+         "SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQ_SAGRES IS NOT NULL AND EXTRACT(MONTH FROM DATAE) = 12"},
         {"journal account outside the chart",
          "SELECT COUNT(*) FROM CONDIA_TCE A WHERE NOT EXISTS (SELECT 1 FROM CONPLA_TCE C WHERE C.BALCO = "
          "A.BALCO)"},
@@ -113,7 +118,8 @@ TEST_F(Demo, KeepsItsConsistencyRules)
          "ELSE 3 * A.NIVEL - 8 END) = SUBSTRING(A.CODRE FROM 1 FOR CASE WHEN A.NIVEL <= 4 THEN A.NIVEL "
          "WHEN A.NIVEL = 11 THEN 25 ELSE 3 * A.NIVEL - 8 END)) > 1"},
         {"no revenue code shared by two entities (the revenue files must keep them apart)",
-         "SELECT CASE WHEN EXISTS (SELECT 1 FROM RECDIS X JOIN RECDIS Y ON Y.CODRE = X.CODRE AND Y.EMPRESA <> "
+         "SELECT CASE WHEN EXISTS (SELECT 1 FROM RECDIS X JOIN RECDIS Y ON Y.CODRE = X.CODRE AND Y.EMPRESA "
+         "<> "
          "X.EMPRESA) THEN 0 ELSE 1 END FROM RDB$DATABASE"},
     };
     for (const Regra& r : regras)
@@ -285,6 +291,42 @@ TEST_F(Demo, SameSeedGivesTheSameData)
     };
     for (const char* sql : impressoes)
         EXPECT_EQ(numero(segunda, QString::fromLatin1(sql)), numero(cx(), QString::fromLatin1(sql))) << sql;
+}
+
+// The journal numbers the demo writes are those the numbering command gives:
+// numbering every month again changes none, and December, left for the user,
+// goes on from November.
+TEST_F(Demo, JournalNumbersAreThoseTheNumberingGives)
+{
+    const auto numeros = [] {
+        Consulta q(cx());
+        q.abre("SELECT UG, SEQUENCIA, BALCO, SEQ_SAGRES FROM CONDIA_TCE ORDER BY UG, SEQUENCIA, BALCO");
+        QStringList r;
+        for (; !q.eof(); q.proximo())
+            r << QStringLiteral("%1 %2 %3 %4")
+                     .arg(q.campo(0).asString(), q.campo(1).asString(), q.campo(2).asString(),
+                          q.campo(3).asString());
+        return r;
+    };
+    const QStringList gerados = numeros();
+    ASSERT_GT(numero(cx(), "SELECT COUNT(*) FROM CONDIA_TCE WHERE EXTRACT(MONTH FROM DATAE) = 12"), 0);
+    Comando(cx()).executa("UPDATE CONDIA_TCE SET SEQ_SAGRES = NULL");
+    NumeracaoContabil numeracao(cx());
+    for (const int ug : {1, 2, 3})
+        for (int mes = 1; mes <= 11; ++mes)
+            ASSERT_EQ(numeracao.numera(ug, mes).situacao, NumeracaoContabil::Situacao::Numerado);
+    EXPECT_EQ(numeros(), gerados);
+
+    ASSERT_EQ(numeracao.numera(1, 12).situacao, NumeracaoContabil::Situacao::Numerado);
+    EXPECT_EQ(
+        numero(cx(), "SELECT MIN(SEQ_SAGRES) FROM CONDIA_TCE WHERE UG = 1 AND DATAE >= '01.12.2017'") -
+            numero(cx(), "SELECT MAX(SEQ_SAGRES) FROM CONDIA_TCE WHERE UG = 1 AND DATAE < '01.12.2017'"),
+        1);
+    EXPECT_EQ(numero(cx(),
+                     "SELECT COUNT(*) FROM (SELECT SEQ_SAGRES FROM CONDIA_TCE WHERE UG = 1 GROUP BY 1 "
+                     "HAVING SUM(DEBIT) <> SUM(CREDI))"),
+              0);
+    Comando(cx()).executa("UPDATE CONDIA_TCE SET SEQ_SAGRES = NULL WHERE EXTRACT(MONTH FROM DATAE) = 12");
 }
 
 TEST(ComandoDemo, RefusesBadOptions)
