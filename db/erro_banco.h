@@ -12,6 +12,16 @@ public:
 
     long codigo() const { return codigo_; }
 
+    // Another transaction holds the row (lock conflict, deadlock, update
+    // conflict, lock time-out): worth telling the user to try again later.
+    bool conflitoDeTrava() const
+    {
+        constexpr long kLockConflict = 335544345, kDeadlock = 335544336, kUpdateConflict = 335544451,
+                       kLockTimeout = 335544510;
+        return codigo_ == kLockConflict || codigo_ == kDeadlock || codigo_ == kUpdateConflict ||
+               codigo_ == kLockTimeout;
+    }
+
 private:
     long codigo_;
 };

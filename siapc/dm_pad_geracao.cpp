@@ -14,15 +14,6 @@ namespace {
 
 const QString kAtencao = QStringLiteral("Atenção");
 
-// The errors of a row that another transaction holds.
-bool conflitoDeTrava(const ErroBanco& e)
-{
-    constexpr long kLockConflict = 335544345, kDeadlock = 335544336, kUpdateConflict = 335544451,
-                   kLockTimeout = 335544510;
-    const long c = e.codigo();
-    return c == kLockConflict || c == kDeadlock || c == kUpdateConflict || c == kLockTimeout;
-}
-
 struct Trava {
     QString empresa, trava, travaDiario;
 };
@@ -92,14 +83,14 @@ bool TdmPAD::mantemCodigosTribunal(ObservadorGeracao& obs)
             dm.qrAtualiza.executa(
                 QStringLiteral("update TABEMPRESA set CODAUDESP = EMPRESA where CODAUDESP IS NULL"));
         } catch (const ErroBanco& e) {
-            if (conflitoDeTrava(e))
+            if (e.conflitoDeTrava())
                 throw;
             // Any other failure leaves the codes missing; the run goes on without them.
         }
         restauraTravas(dm, salvas, emUso);
         transacao.confirma();
     } catch (const ErroBanco& e) {
-        if (!conflitoDeTrava(e))
+        if (!e.conflitoDeTrava())
             throw;
         obs.mensagem(Mensageiro::Icone::Informacao, kAtencao,
                      QStringLiteral("A Entidade %1 está em uso por outro usuário. Os códigos do Tribunal não "

@@ -11,15 +11,6 @@
 
 namespace {
 
-// The errors of a row that another transaction holds.
-bool conflitoDeTrava(const ErroBanco& e)
-{
-    constexpr long kLockConflict = 335544345, kDeadlock = 335544336, kUpdateConflict = 335544451,
-                   kLockTimeout = 335544510;
-    const long c = e.codigo();
-    return c == kLockConflict || c == kDeadlock || c == kUpdateConflict || c == kLockTimeout;
-}
-
 const QString kSucesso = QStringLiteral("Acerto de Sequencial do Lançamento efetuado com sucesso!!!");
 
 }  // namespace
@@ -178,7 +169,7 @@ NumeracaoContabil::Resultado NumeracaoContabil::numera(int ug, int mes, const Pr
         r.ultimo = inicio + total;
         return r;
     } catch (const ErroBanco& e) {
-        if (!conflitoDeTrava(e))
+        if (!e.conflitoDeTrava())
             throw;
         r = Resultado{};
         r.mensagem = QStringLiteral(
