@@ -131,6 +131,39 @@ TEST_F(Diario, OneLinePerGroupAccountAndSideWithTheEntitysOwnHistory)
     EXPECT_EQ(obs.textosMensagens(), QStringList{"Resultado...: Arquivos Gerados Com Sucesso!"});
 }
 
+TEST_F(Diario, InAGroupEachEntitysGroupOfTheSameNumberKeepsItsLineAndHistory)
+{
+    // Numbers restart in each entity: both have a group 3 on the same accounts.
+    db.linha("TABEMPREL", {{"GRUPO", 7}, {"EMPRESA", 1}});
+    db.linha("TABEMPREL", {{"GRUPO", 7}, {"EMPRESA", 2}});
+    lancamento(1, 3, "1111101000000", "3.R.040", "7", QVariant(), "10.00", "0", "HISTORICO DA PREFEITURA");
+    lancamento(1, 3, "2111101000000", "3.R.040", "7", QVariant(), "0", "10.00", "HISTORICO DA PREFEITURA");
+    lancamento(2, 3, "1111101000000", "3.R.040", "7", QVariant(), "5.00", "0", "HISTORICO DA CAMARA");
+    lancamento(2, 3, "2111101000000", "3.R.040", "7", QVariant(), "0", "5.00", "HISTORICO DA CAMARA");
+    entrada.porGrupo = true;
+    entrada.entidade.clear();
+    entrada.grupo = "7";
+
+    ASSERT_EQ(gera(), TdmPAD::Preparo::Pronto);
+    const QStringList l = linhas("TCE_4111.txt");
+    ASSERT_EQ(l.size(), 6);
+    EXPECT_EQ(l.first().size(), 130);
+    EXPECT_TRUE(l.first().endsWith("000000000007")) << l.first().toStdString();
+    EXPECT_EQ(l.mid(1, 4),
+              (QStringList{
+                  LinhaDiario("00000001111101000000", "0101", "000000000003", "0000000000007",
+                              "00000000000001000", "D", "HISTORICO DA PREFEITURA", "2"),
+                  LinhaDiario("00000001111101000000", "0202", "000000000003", "0000000000007",
+                              "00000000000000500", "D", "HISTORICO DA CAMARA", "2"),
+                  // the same synthetic account, unit, date and document: still one line per entity
+                  LinhaDiario("00000002111101000000", "0000", "000000000003", "0000000000007",
+                              "00000000000001000", "C", "HISTORICO DA PREFEITURA", "2"),
+                  LinhaDiario("00000002111101000000", "0000", "000000000003", "0000000000007",
+                              "00000000000000500", "C", "HISTORICO DA CAMARA", "2"),
+              }));
+    EXPECT_EQ(l.last(), "FINALIZADOR0000000004");
+}
+
 class Suplementares : public Diario {
 protected:
     Suplementares()
