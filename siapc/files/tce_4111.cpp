@@ -84,37 +84,55 @@ QString SqlDiario(const ContextoSiapc& c)
            QStringLiteral(" order by 1,2,3,4,5,6,7,9");
 }
 
-qint64 ChaveHistorico(qint64 ug, qint64 seqSagres)
-{
-    return (ug << 32) ^ (seqSagres & 0xffffffff);
-}
+// The history of each numbered group of the run's entities (`HistoricoTCE4111`),
+// read in one statement. The entries of a group normally share it; when they
+// differ the smallest is taken, so the answer never depends on row order.
+// A large year has hundreds of thousands of groups: the texts, without line
+// breaks and cut to the width written, sit end to end in one UTF-8 block, and
+// the index holds where each one starts and its length.
+class HistoricoTCE4111 {
+public:
+    HistoricoTCE4111(const ContextoSiapc& c, Conexao& conexao)
+    {
+        Consulta q(conexao, QStringLiteral("cdsHistTCE_4111"));
+        q.abre(QStringLiteral("select a.UG, a.SEQ_SAGRES, min(a.DISCRI) as DISCRI ") + EntradasDoPeriodo(c) +
+               QStringLiteral(" group by a.UG, a.SEQ_SAGRES"));
+        for (; !q.eof(); q.proximo()) {
+            const QByteArray texto = RemoveQuebras(q.campo("DISCRI").asString()).left(kLargura).toUtf8();
+            if (texto.isEmpty())
+                continue;
+            posicoes_.insert(chave(q.campo("UG").asInteger(), q.campo("SEQ_SAGRES").asInteger()),
+                             (qint64(textos_.size()) << 16) | texto.size());
+            textos_ += texto;
+        }
+        textos_.squeeze();
+    }
 
-// The history of each numbered group of the run's entities: the entries of a
-// group normally share it; when they differ the smallest is taken, so the
-// answer never depends on row order. Read in one statement.
-QHash<qint64, QString> HistoricoTCE4111(const ContextoSiapc& c, Conexao& conexao)
-{
-    QHash<qint64, QString> historico;
-    Consulta q(conexao, QStringLiteral("cdsHistTCE_4111"));
-    q.abre(QStringLiteral("select a.UG, a.SEQ_SAGRES, min(a.DISCRI) as DISCRI ") + EntradasDoPeriodo(c) +
-           QStringLiteral(" group by a.UG, a.SEQ_SAGRES"));
-    for (; !q.eof(); q.proximo())
-        historico.insert(ChaveHistorico(q.campo("UG").asInteger(), q.campo("SEQ_SAGRES").asInteger()),
-                         q.campo("DISCRI").asString());
-    return historico;
-}
+    // Empty when the group has none.
+    QString operator()(qint64 ug, qint64 seqSagres) const
+    {
+        const qint64 p = posicoes_.value(chave(ug, seqSagres), 0);
+        return QString::fromUtf8(textos_.constData() + (p >> 16), p & 0xffff);
+    }
+
+    static constexpr int kLargura = 150;
+
+private:
+    static qint64 chave(qint64 ug, qint64 seqSagres) { return (ug << 32) ^ (seqSagres & 0xffffffff); }
+
+    QByteArray textos_;
+    QHash<qint64, qint64> posicoes_;
+};
 
 }  // namespace
 
 void TCE_4111(const ContextoSiapc& c, EscritaPAD& e)
 {
     e.escreveCom([&](Emissor& emissor) {
-        const QHash<qint64, QString> historico = HistoricoTCE4111(c, e.conexao());
+        const HistoricoTCE4111 historico(c, e.conexao());
         const QString zeros12(12, QLatin1Char('0'));
         e.escreveLinhas(emissor, SqlDiario(c), [&](const Consulta& r, LinhaPAD& l) {
             const QString seq = r.campo("SEQ_SAGRES").asString();
-            const QString hist =
-                historico.value(ChaveHistorico(r.campo("UG").asInteger(), r.campo("SEQ_SAGRES").asInteger()));
             l << CampoNumerico(r.campo("BALCO").asString(), 20)              // 1 account
               << CampoNumerico(r.campo("UNIORCAM").asString(), 4)            // 21 budget unit
               << QLatin1StringView("0000")                                   // 25
@@ -125,8 +143,9 @@ void TCE_4111(const ContextoSiapc& c, EscritaPAD& e)
               << CampoValor(ValorFixo(2, r.campo("VALOR").asDecimal()), 17)  // 74 amount
               << CompletaDireita(1, r.campo("D_C").asString())               // 91 side
               << zeros12                                                     // 92
-              << CompletaDireita(150, RemoveQuebras(hist))                   // 104 history
-              << CompletaDireita(1, r.campo("TIPO_DOC").asString());         // 254 document type
+              << CompletaDireita(HistoricoTCE4111::kLargura,
+                                 historico(r.campo("UG").asInteger(), seq.toLongLong()))  // 104 history
+              << CompletaDireita(1, r.campo("TIPO_DOC").asString());                      // 254 document type
         });
     });
 }
