@@ -10,7 +10,8 @@ QString FormatoPAD::cabecalho(qint64) const
 {
     const QString fim = QString(contexto_.sDtFim).remove(QLatin1Char('.'));
     return ZerosEsquerda(contexto_.CNPJ, 14) + QStringLiteral("0101") + contexto_.ANO + fim + fim +
-           CompletaDireita(80, contexto_.NOMEENTIDADE) + QStringLiteral("\r\n");
+           CompletaDireita(80, contexto_.NOMEENTIDADE) +
+           (comRemessa_ ? ZerosEsquerda(contexto_.CODIGO_REMESSA, 12) : QString()) + QStringLiteral("\r\n");
 }
 
 QString FormatoPAD::rodape(qint64 linhas) const
@@ -27,7 +28,9 @@ EscritaPAD::EscritaPAD(const ItemSiapc& item, const ContextoSiapc& contexto, Qua
 void EscritaPAD::escreveCom(const std::function<void(Emissor&)>& corpo)
 {
     const DescricaoArquivo arquivo{QString::fromLatin1(item_.arquivo), QString::fromUtf8(item_.legenda)};
-    quadro_.escreve(arquivo, FormatoPAD(contexto_), corpo);
+    // The journal's remittance number heads its own file and those sent with it.
+    const bool comRemessa = item_.tem(Diario) || item_.tem(ComDiario);
+    quadro_.escreve(arquivo, FormatoPAD(contexto_, comRemessa), corpo);
 }
 
 void EscritaPAD::escreve(const QString& sql, const FazLinha& faz)

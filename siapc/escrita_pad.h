@@ -33,15 +33,20 @@ private:
 
 // The PAD frame: a 118-character header (CNPJ, 1 January, the period's end
 // twice, entity name) and the trailer "FINALIZADOR" + count, with no line
-// break after it.
+// break after it. The journal and the files sent with it (comRemessa) carry
+// the remittance number at the end of the header, 130 characters in all.
 class FormatoPAD : public FormatoArquivo {
 public:
-    explicit FormatoPAD(const ContextoSiapc& contexto) : contexto_(contexto) {}
+    explicit FormatoPAD(const ContextoSiapc& contexto, bool comRemessa = false)
+        : contexto_(contexto), comRemessa_(comRemessa)
+    {
+    }
     QString cabecalho(qint64 linhas) const override;
     QString rodape(qint64 linhas) const override;
 
 private:
     const ContextoSiapc& contexto_;
+    bool comRemessa_;
 };
 
 // What a SIAPC writer is handed for its file: the frame, the database and the

@@ -10,7 +10,7 @@
 // The writers, each in siapc/files/.
 EscritorPAD EMPENHO, LIQUIDAC, PAGAMENT, BAL_REC, RECEITA, BAL_DESP, DECRETO, BAL_VER, BVER_ENC, RD_EXTRA,
     ORGAO, UNIORCAM, FUNCAO, SUBFUNC, PROGRAMA, PROJATIV, RUBRICA, RECURSO, CREDOR, CTA_DISP, CTA_OPER,
-    BREC_ANT, REC_ANT, BRUB_ANT, BVER_ANT;
+    BREC_ANT, REC_ANT, BRUB_ANT, BVER_ANT, TCE_4111, CADASTRO, LEIAME;
 
 namespace {
 
@@ -49,10 +49,10 @@ const std::array<ItemSiapc, kItensChecklist + 2> kItens{{
     {"BRUB_ANT", "BRUB_ANT.txt", "4.3. BALANCETE POR RÚBRICA - PERÍODO ANTERIOR ", PrecisaAnterior, BRUB_ANT},
     {"BVER_ANT", "BVER_ANT.txt", "4.4. BALANCETE DE VERIFICAÇÃO - PERÍODO ANTERIOR ", PrecisaAnterior,
      BVER_ANT},
-    {"TCE_4111", "TCE_4111.txt", "3.1. LIVRO DIÁRIO GERAL(ARQUIVOS COMPLEMENTARES) ", Diario, nullptr},
+    {"TCE_4111", "TCE_4111.txt", "3.1. LIVRO DIÁRIO GERAL(ARQUIVOS COMPLEMENTARES) ", Diario, TCE_4111},
     // Written after the journal, with its remittance number.
-    {"CADASTRO", "CADASTRO.txt", "4.1. CADASTRO(ARQUIVOS SUPLEMENTARES) ", ComDiario, nullptr},
-    {"LEIAME", "LEIAME.txt", "4.2. LEIAME(ARQUIVOS SUPLEMENTARES) ", ComDiario, nullptr},
+    {"CADASTRO", "CADASTRO.txt", "4.1. CADASTRO(ARQUIVOS SUPLEMENTARES) ", ComDiario, CADASTRO},
+    {"LEIAME", "LEIAME.txt", "4.2. LEIAME(ARQUIVOS SUPLEMENTARES) ", ComDiario, LEIAME},
 }};
 
 }  // namespace

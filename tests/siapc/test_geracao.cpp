@@ -137,7 +137,9 @@ TEST_F(Geracao, PendingAccountingSequenceStopsTheJournalRun)
             EXPECT_EQ(param("GEN_TCERS_ARQCOMPL"), "6") << c.oQue;
         } else {
             EXPECT_FALSE(obs.textosMensagens().contains(aviso)) << c.oQue;
-            EXPECT_EQ(arquivosNaSaida(), QStringList{"EMPENHO.txt"}) << c.oQue;
+            EXPECT_EQ(arquivosNaSaida(),
+                      (QStringList{"CADASTRO.txt", "EMPENHO.txt", "LEIAME.txt", "TCE_4111.txt"}))
+                << c.oQue;
             EXPECT_EQ(param("GEN_TCERS_ARQCOMPL"), "7") << c.oQue;
         }
     }

@@ -44,7 +44,8 @@ TEST_F(EscritoresVazios, EveryWriterFramesItsFileOnAnEmptyDatabase)
         for (const ObservadorGravador::Status& s : obs.status) {
             const QStringList l = linhas(s.arquivo);
             ASSERT_GE(l.size(), 2) << s.arquivo.toStdString();
-            EXPECT_EQ(l[0].size(), 118) << s.arquivo.toStdString();
+            // The journal and the files sent with it end their header with the remittance number.
+            EXPECT_EQ(l[0].size(), item.tem(Diario) ? 130 : 118) << s.arquivo.toStdString();
             EXPECT_EQ(l.last(), "FINALIZADOR" + QString::number(l.size() - 2).rightJustified(10, '0'))
                 << s.arquivo.toStdString();
         }
