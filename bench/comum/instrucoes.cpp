@@ -31,12 +31,17 @@ ColetaInstrucoes::~ColetaInstrucoes()
 
 bool ColetaInstrucoes::salva(const QString& arquivo) const
 {
+    return SalvaInstrucoes(arquivo, instrucoes_);
+}
+
+bool SalvaInstrucoes(const QString& arquivo, const QList<Instrucao>& instrucoes)
+{
     QFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     QDataStream saida(&f);
-    saida << static_cast<qint32>(instrucoes_.size());
-    for (const Instrucao& i : instrucoes_)
+    saida << static_cast<qint32>(instrucoes.size());
+    for (const Instrucao& i : instrucoes)
         saida << i.sql << i.parametros;
     return saida.status() == QDataStream::Ok;
 }

@@ -26,6 +26,10 @@ private:
     QList<Instrucao> instrucoes_;
 };
 
+// Saves statements in the form BuscaInstrucoes reads (what
+// ColetaInstrucoes::salva writes).
+bool SalvaInstrucoes(const QString& arquivo, const QList<Instrucao>& instrucoes);
+
 // Executes and fetches every statement saved in arquivo, doing nothing per
 // row; answers the rows fetched, or -1 when the file cannot be read.
 qint64 BuscaInstrucoes(Conexao& conexao, const QString& arquivo);

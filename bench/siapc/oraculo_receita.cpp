@@ -9,6 +9,7 @@
 // MODE (V or F) is written into TCERS_PARAM first: use a copy of the demo.
 
 #include "app/inicializacao.h"
+#include "bench/comum/instrucoes.h"
 #include "db/consulta.h"
 #include "db/tdm.h"
 #include "format/funcoes.h"
@@ -16,7 +17,6 @@
 #include "tests/siapc/receita_oraculo.h"
 
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStringDecoder>
@@ -89,22 +89,17 @@ int main(int argc, char** argv)
     const bool balRec = a[2] == QLatin1String("BAL_REC");
 
     if (lista) {
-        QStringList instrucoes;
+        QList<Instrucao> instrucoes;
         if (balRec) {
-            instrucoes << oraculo::SqlBalRec(c);
+            instrucoes.append({oraculo::SqlBalRec(c), {}});
         } else {
             for (int m = 1; m <= 12; ++m)
-                instrucoes << oraculo::SqlReceitaMes(c, m);
+                instrucoes.append({oraculo::SqlReceitaMes(c, m), {}});
             for (int b = 1; b <= 6; ++b)
-                instrucoes << oraculo::SqlReceitaBimestre(c, b);
-            instrucoes << oraculo::SqlReceitaPrincipal(c);
+                instrucoes.append({oraculo::SqlReceitaBimestre(c, b), {}});
+            instrucoes.append({oraculo::SqlReceitaPrincipal(c), {}});
         }
-        QFile f(a[5]);
-        if (!f.open(QIODevice::WriteOnly))
-            return 4;
-        QDataStream out(&f);
-        out << instrucoes;
-        return 0;
+        return SalvaInstrucoes(a[5], instrucoes) ? 0 : 4;
     }
 
     QElapsedTimer t;
