@@ -6,6 +6,7 @@
 //   bench_siapc fetch  ITEM ENTITY BIMESTER STATEMENTS executes and fetches them,
 //                                                      nothing per row
 //   bench_siapc writer ITEM ENTITY BIMESTER            the whole run of ITEM
+// ENTITY is an entity code, or g followed by a group code.
 // The statements are collected from the connection, so every writer of the
 // item table is measured the same way without code of its own here.
 
@@ -76,7 +77,9 @@ int main(int argc, char** argv)
     EntradaGeracao e;
     e.marca(a[2]);
     e.bimestre = a[4].toInt();
-    e.entidade = a[3];
+    // ENTITY, or gGROUP for a group of entities.
+    e.porGrupo = a[3].startsWith(QLatin1Char('g'));
+    (e.porGrupo ? e.grupo : e.entidade) = e.porGrupo ? a[3].mid(1) : a[3];
     e.caminho = saida.path();
     const int ano = dm.AnoExercicio.toInt();
     // Last December's files, as the demo command writes them beside its databases.
