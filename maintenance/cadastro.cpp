@@ -1,4 +1,5 @@
 #include "maintenance/cadastro.h"
+#include "maintenance/botoes.h"
 
 #include "app/erros/apresenta_erro.h"
 #include "base/mensageiro.h"
@@ -59,11 +60,7 @@ const std::array<Papel, TFrmCadastro::kPapeis> kTabelaPapeis = {{
 
 QPushButton* botao(const QString& texto, const QString& nome, QWidget* pai)
 {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
+    return BotaoManutencao(texto, nome, pai);
 }
 
 QString textoDe(const QVariant& v)

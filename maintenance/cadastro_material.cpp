@@ -1,4 +1,5 @@
 #include "maintenance/cadastro_material.h"
+#include "maintenance/botoes.h"
 
 #include "app/erros/apresenta_erro.h"
 #include "base/mensageiro.h"
@@ -28,13 +29,7 @@ using ColunaGrade = ModeloConjunto::Coluna;
 
 QPushButton* botao(const QString& texto, const QString& nome, QWidget* pai)
 {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    // Enter in the grid or the filter must never save or close by itself.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    b->setMinimumWidth(96);
-    return b;
+    return BotaoManutencao(texto, nome, pai, 96);
 }
 
 }  // namespace

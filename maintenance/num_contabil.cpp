@@ -1,4 +1,5 @@
 #include "maintenance/num_contabil.h"
+#include "maintenance/botoes.h"
 
 #include "app/erros/apresenta_erro.h"
 #include "base/mensageiro.h"
@@ -24,12 +25,7 @@ const QString kAtencao = QStringLiteral("Atenção");
 
 QPushButton* botao(const QString& texto, const QString& nome, QWidget* pai)
 {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    b->setMinimumWidth(96);
-    return b;
+    return BotaoManutencao(texto, nome, pai, 96);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "maintenance/pesq_fornec.h"
+#include "maintenance/botoes.h"
 
 #include "base/mensageiro.h"
 #include "db/campo.h"
@@ -31,11 +32,7 @@ void MaiusculasAoDigitar(QLineEdit* campo)
 
 QPushButton* botao(const QString& texto, const QString& nome, QWidget* pai)
 {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    // Enter in the fields searches; it must not press whichever button is default.
-    b->setAutoDefault(false);
-    return b;
+    return BotaoManutencao(texto, nome, pai);
 }
 
 }  // namespace
