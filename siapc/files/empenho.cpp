@@ -35,7 +35,14 @@ QString SqlEmpenho(const QString& filtro, const QString& sDtFim)
                "A.VINGRUPO, A.VINCODIGO, COALESCE(A.FRC, B.FONCODIGO) AS FONTE, "
                "A.NEMPG, A.DATAE, A.VADEM, A.CODIF, "
                "COALESCE(E.REGISTROPRECO, 'N') AS REGISTRO_PRECO, "
-               "(SELECT FIRST 1 H.PRODU FROM DESPES H WHERE H.NEMPG = A.NEMPG AND H.FICHA = A.FICHA) AS "
+               // The description is that of the commitment's first movement on the
+               // allocation, looked up by number alone: joining the allocation's
+               // index as well made the engine gather every movement of the
+               // allocation for each row. "+ 0" keeps the answer (the first
+               // movement in storage order, as either lookup visits them) and only
+               // the way there changes; the rest of the statement, whose two sorts
+               // decide the order of movements of one number, stays as it was.
+               "(SELECT FIRST 1 H.PRODU FROM DESPES H WHERE H.NEMPG = A.NEMPG AND H.FICHA + 0 = A.FICHA) AS "
                "PRODU, "
                "REPLACE(A.PROCLIC,'/','') AS PROCLIC, "
                "COALESCE(A.ANO_RESTO, SUBSTRING(A.DATAE FROM 1 FOR 4)) AS ANO, "
@@ -50,34 +57,35 @@ QString SqlEmpenho(const QString& filtro, const QString& sDtFim)
            filtro + QStringLiteral("AND (A.DATAE <= '") + sDtFim + QStringLiteral("') ORDER BY A.NEMPG");
 }
 
+void LinhaEmpenho(const ParametrosSiapc& p, const Consulta& r, LinhaPAD& l)
+{
+    const Decimal valor = r.campo("VADEM").asDecimal();
+    const QString descricao = DescricaoExecucao(r.campo("PRODU").asString());
+    const QString proclic = r.campo("PROCLIC").asString();
+    const QString anoProcesso = proclic.trimmed().isEmpty()
+                                    ? QStringLiteral("0000")
+                                    : CompletaDireita(4, QStringLiteral("20") + proclic.mid(6, 2));
+
+    l << CampoNumerico(r.campo("ORGAO").asString(), 2) << CampoNumerico(r.campo("UNIDADE").asString(), 2)
+      << CampoNumerico(r.campo("FUNCAO").asString(), 2) << CampoNumerico(r.campo("SUBFUNCAO").asString(), 3)
+      << CampoNumerico(r.campo("PROGRAMA").asString(), 4) << QLatin1StringView("000")
+      << CampoNumerico(r.campo("PROJATIV").asString(), 5)
+      << CodigoRubrica(p, r.campo("RUBRICA_DESPESA").asString())
+      << CodigoRecurso(p, r.campo("VINGRUPO").asString(), r.campo("VINCODIGO").asString(),
+                       r.campo("FONTE").asString())
+      << QLatin1StringView("0000")
+      << ChaveEmpenho(p.Municipio, r.campo("ANO").asString(), r.campo("EMPRESA").asString(),
+                      r.campo("NEMPG").asString())
+      << CampoNumerico(DataDDMMAAAA(r.campo("DATAE").asDate()), 8) << CampoValor(ValorFixo(2, valor), 13)
+      << SinalValor(valor) << CampoNumerico(r.campo("CODIF").asString(), 10) << kBrancos165
+      << CampoNumerico(r.campo("CARACTERISTICA_PECULIAR").asString(), 3) << QLatin1StringView("  ")
+      << CompletaDireita(1, r.campo("REGISTRO_PRECO").asString()) << kBrancos20 << CampoNumerico(proclic, 20)
+      << anoProcesso << CompletaDireita(400, descricao) << QLatin1StringView("NSA");
+}
+
 void EMPENHO(const ContextoSiapc& c, EscritaPAD& e)
 {
     const ParametrosSiapc& p = c.parametros;
-    const QString sql = SqlEmpenho(c.FiltroPara(QStringLiteral("B")), c.sDtFim);
-    e.escreve(sql, [&](const Consulta& r, LinhaPAD& l) {
-        const Decimal valor = r.campo("VADEM").asDecimal();
-        const QString descricao = DescricaoExecucao(r.campo("PRODU").asString());
-        const QString proclic = r.campo("PROCLIC").asString();
-        const QString anoProcesso = proclic.trimmed().isEmpty()
-                                        ? QStringLiteral("0000")
-                                        : CompletaDireita(4, QStringLiteral("20") + proclic.mid(6, 2));
-
-        l << CampoNumerico(r.campo("ORGAO").asString(), 2) << CampoNumerico(r.campo("UNIDADE").asString(), 2)
-          << CampoNumerico(r.campo("FUNCAO").asString(), 2)
-          << CampoNumerico(r.campo("SUBFUNCAO").asString(), 3)
-          << CampoNumerico(r.campo("PROGRAMA").asString(), 4) << QLatin1StringView("000")
-          << CampoNumerico(r.campo("PROJATIV").asString(), 5)
-          << CodigoRubrica(p, r.campo("RUBRICA_DESPESA").asString())
-          << CodigoRecurso(p, r.campo("VINGRUPO").asString(), r.campo("VINCODIGO").asString(),
-                           r.campo("FONTE").asString())
-          << QLatin1StringView("0000")
-          << ChaveEmpenho(p.Municipio, r.campo("ANO").asString(), r.campo("EMPRESA").asString(),
-                          r.campo("NEMPG").asString())
-          << CampoNumerico(DataDDMMAAAA(r.campo("DATAE").asDate()), 8) << CampoValor(ValorFixo(2, valor), 13)
-          << SinalValor(valor) << CampoNumerico(r.campo("CODIF").asString(), 10) << kBrancos165
-          << CampoNumerico(r.campo("CARACTERISTICA_PECULIAR").asString(), 3) << QLatin1StringView("  ")
-          << CompletaDireita(1, r.campo("REGISTRO_PRECO").asString()) << kBrancos20
-          << CampoNumerico(proclic, 20) << anoProcesso << CompletaDireita(400, descricao)
-          << QLatin1StringView("NSA");
-    });
+    e.escreve(SqlEmpenho(c.FiltroPara(QStringLiteral("B")), c.sDtFim),
+              [&p](const Consulta& r, LinhaPAD& l) { LinhaEmpenho(p, r, l); });
 }
