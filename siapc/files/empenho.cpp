@@ -35,13 +35,15 @@ QString SqlEmpenho(const QString& filtro, const QString& sDtFim)
                "A.VINGRUPO, A.VINCODIGO, COALESCE(A.FRC, B.FONCODIGO) AS FONTE, "
                "A.NEMPG, A.DATAE, A.VADEM, A.CODIF, "
                "COALESCE(E.REGISTROPRECO, 'N') AS REGISTRO_PRECO, "
-               // The description is that of the commitment's first movement on the
-               // allocation, looked up by number alone: joining the allocation's
-               // index as well made the engine gather every movement of the
-               // allocation for each row. "+ 0" keeps the answer (the first
-               // movement in storage order, as either lookup visits them) and only
-               // the way there changes; the rest of the statement, whose two sorts
-               // decide the order of movements of one number, stays as it was.
+               // The description is that of the first stored movement of the
+               // commitment on the allocation (the lookup visits movements in
+               // storage order). Comparing the allocation as an expression keeps
+               // the engine to the commitment-number index: with the allocation's
+               // index as well it gathered every movement of the allocation for
+               // each row. Nothing else here may change: the engine's sorts put
+               // the movements of one number in the order of their whole sorted
+               // records (every column the joined tables bring), so another join
+               // or column would reorder the lines.
                "(SELECT FIRST 1 H.PRODU FROM DESPES H WHERE H.NEMPG = A.NEMPG AND H.FICHA + 0 = A.FICHA) AS "
                "PRODU, "
                "REPLACE(A.PROCLIC,'/','') AS PROCLIC, "

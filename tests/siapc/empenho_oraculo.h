@@ -14,7 +14,7 @@ namespace oraculo {
 // Detail lines, without header and trailer, each made as the writer makes it.
 QStringList Empenho(Conexao& conexao, const ContextoSiapc& c);
 
-// The statement itself, for the benchmark of the old way.
+// The statement itself.
 QString SqlEmpenho(const ContextoSiapc& c);
 
 }  // namespace oraculo
