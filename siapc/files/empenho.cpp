@@ -1,5 +1,6 @@
 // EMPENHO.txt: one line per commitment movement up to the end of the period.
 
+#include "db/consulta.h"
 #include "format/funcoes.h"
 #include "siapc/contexto_siapc.h"
 #include "siapc/escrita_pad.h"
@@ -16,7 +17,18 @@ const QString kBrancos20 = QString(20, QLatin1Char(' '));
 
 }  // namespace
 
-QString SqlEmpenho(const QString& filtro, const QString& sDtFim)
+bool IndiceNumeroEmpenho(Conexao& conexao)
+{
+    Consulta q(conexao);
+    q.abre(QStringLiteral(
+        "SELECT FIRST 1 I.RDB$INDEX_NAME FROM RDB$INDICES I "
+        "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
+        "WHERE I.RDB$RELATION_NAME = 'DESPES' AND S.RDB$FIELD_NAME = 'NEMPG' AND S.RDB$FIELD_POSITION = 0 "
+        "AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0 AND I.RDB$EXPRESSION_BLR IS NULL"));
+    return !q.eof();
+}
+
+QString SqlEmpenho(const QString& filtro, const QString& sDtFim, bool indiceNumero)
 {
     return QStringLiteral(
                "SELECT DISTINCT B.EMPRESA, "
@@ -37,15 +49,19 @@ QString SqlEmpenho(const QString& filtro, const QString& sDtFim)
                "COALESCE(E.REGISTROPRECO, 'N') AS REGISTRO_PRECO, "
                // The description is that of the first stored movement of the
                // commitment on the allocation (the lookup visits movements in
-               // storage order). Comparing the allocation as an expression keeps
-               // the engine to the commitment-number index: with the allocation's
-               // index as well it gathered every movement of the allocation for
-               // each row. Nothing else here may change: the engine's sorts put
-               // the movements of one number in the order of their whole sorted
+               // storage order, by whatever index). With an index on the number,
+               // comparing the allocation as an expression keeps the engine to
+               // it: with the allocation's index as well it gathered every
+               // movement of the allocation for each row. Without one, the
+               // allocation's index is the only way in and is left to the engine.
+               // Nothing else here may change: the engine's sorts put the
+               // movements of one number in the order of their whole sorted
                // records (every column the joined tables bring), so another join
                // or column would reorder the lines.
-               "(SELECT FIRST 1 H.PRODU FROM DESPES H WHERE H.NEMPG = A.NEMPG AND H.FICHA + 0 = A.FICHA) AS "
-               "PRODU, "
+               "(SELECT FIRST 1 H.PRODU FROM DESPES H WHERE H.NEMPG = A.NEMPG AND ") +
+           (indiceNumero ? QStringLiteral("H.FICHA + 0 = A.FICHA") : QStringLiteral("H.FICHA = A.FICHA")) +
+           QStringLiteral(
+               ") AS PRODU, "
                "REPLACE(A.PROCLIC,'/','') AS PROCLIC, "
                "COALESCE(A.ANO_RESTO, SUBSTRING(A.DATAE FROM 1 FOR 4)) AS ANO, "
                "COALESCE(A.CPECULIAR, '000') AS CARACTERISTICA_PECULIAR "
@@ -88,6 +104,6 @@ void LinhaEmpenho(const ParametrosSiapc& p, const Consulta& r, LinhaPAD& l)
 void EMPENHO(const ContextoSiapc& c, EscritaPAD& e)
 {
     const ParametrosSiapc& p = c.parametros;
-    e.escreve(SqlEmpenho(c.FiltroPara(QStringLiteral("B")), c.sDtFim),
+    e.escreve(SqlEmpenho(c.FiltroPara(QStringLiteral("B")), c.sDtFim, IndiceNumeroEmpenho(e.conexao())),
               [&p](const Consulta& r, LinhaPAD& l) { LinhaEmpenho(p, r, l); });
 }

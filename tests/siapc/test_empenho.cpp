@@ -1,6 +1,7 @@
 // EMPENHO.txt: which commitment movements are listed and the 707 characters
 // each one becomes.
 
+#include "siapc/files/empenho.h"
 #include "tests/siapc/empenho_oraculo.h"
 #include "tests/siapc/execucao_teste.h"
 
@@ -245,17 +246,26 @@ TEST_F(Empenho, SameFileAsTheFirstStatement)
     movimento(7, {{"DATAE", QDate(2017, 7, 1)}, {"VADEM", "-1.00"}});
     movimento(7, {{"DATAE", QDate(2017, 7, 1)}, {"VADEM", "1.00"}});
 
-    for (const bool grupo : {false, true}) {
-        entrada.porGrupo = grupo;
-        entrada.entidade = grupo ? "" : "1";
-        entrada.grupo = grupo ? "5" : "";
-        for (const int b : {2, 6}) {
-            bimestre(b);
-            const std::string caso = (grupo ? "group, bimester " : "entity, bimester ") + std::to_string(b);
-            ASSERT_EQ(gera(), TdmPAD::Preparo::Pronto) << caso;
-            const QStringList esperadas = oraculo::Empenho(dm.Conexao, pad.contexto());
-            ASSERT_GE(esperadas.size(), 10) << caso;
-            EXPECT_EQ(detalhes(), esperadas) << caso;
+    // With the index on the number the lookup takes, and with none (the
+    // allocation's index is then the way in).
+    for (const bool indice : {true, false}) {
+        if (!indice)
+            db.executa("DROP INDEX IX_DESPES_NEMPG");
+        ASSERT_EQ(IndiceNumeroEmpenho(dm.Conexao), indice);
+        for (const bool grupo : {false, true}) {
+            entrada.porGrupo = grupo;
+            entrada.entidade = grupo ? "" : "1";
+            entrada.grupo = grupo ? "5" : "";
+            for (const int b : {2, 6}) {
+                bimestre(b);
+                const std::string caso = std::string(indice ? "indexed, " : "no index, ") +
+                                         (grupo ? "group, bimester " : "entity, bimester ") +
+                                         std::to_string(b);
+                ASSERT_EQ(gera(), TdmPAD::Preparo::Pronto) << caso;
+                const QStringList esperadas = oraculo::Empenho(dm.Conexao, pad.contexto());
+                ASSERT_GE(esperadas.size(), 10) << caso;
+                EXPECT_EQ(detalhes(), esperadas) << caso;
+            }
         }
     }
 }
