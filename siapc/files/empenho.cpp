@@ -1,5 +1,6 @@
 // EMPENHO.txt: one line per commitment movement up to the end of the period.
 
+#include "db/consulta.h"
 #include "format/funcoes.h"
 #include "siapc/contexto_siapc.h"
 #include "siapc/escrita_pad.h"
@@ -16,7 +17,18 @@ const QString kBrancos20 = QString(20, QLatin1Char(' '));
 
 }  // namespace
 
-QString SqlEmpenho(const QString& filtro, const QString& sDtFim)
+bool IndiceNumeroEmpenho(Conexao& conexao)
+{
+    Consulta q(conexao);
+    q.abre(QStringLiteral(
+        "SELECT FIRST 1 I.RDB$INDEX_NAME FROM RDB$INDICES I "
+        "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
+        "WHERE I.RDB$RELATION_NAME = 'DESPES' AND S.RDB$FIELD_NAME = 'NEMPG' AND S.RDB$FIELD_POSITION = 0 "
+        "AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0 AND I.RDB$EXPRESSION_BLR IS NULL"));
+    return !q.eof();
+}
+
+QString SqlEmpenho(const QString& filtro, const QString& sDtFim, bool indiceNumero)
 {
     return QStringLiteral(
                "SELECT DISTINCT B.EMPRESA, "
@@ -35,8 +47,21 @@ QString SqlEmpenho(const QString& filtro, const QString& sDtFim)
                "A.VINGRUPO, A.VINCODIGO, COALESCE(A.FRC, B.FONCODIGO) AS FONTE, "
                "A.NEMPG, A.DATAE, A.VADEM, A.CODIF, "
                "COALESCE(E.REGISTROPRECO, 'N') AS REGISTRO_PRECO, "
-               "(SELECT FIRST 1 H.PRODU FROM DESPES H WHERE H.NEMPG = A.NEMPG AND H.FICHA = A.FICHA) AS "
-               "PRODU, "
+               // The description is that of the first stored movement of the
+               // commitment on the allocation (the lookup visits movements in
+               // storage order, by whatever index). With an index on the number,
+               // comparing the allocation as an expression keeps the engine to
+               // it: with the allocation's index as well it gathered every
+               // movement of the allocation for each row. Without one, the
+               // allocation's index is the only way in and is left to the engine.
+               // Nothing else here may change: the engine's sorts put the
+               // movements of one number in the order of their whole sorted
+               // records (every column the joined tables bring), so another join
+               // or column would reorder the lines.
+               "(SELECT FIRST 1 H.PRODU FROM DESPES H WHERE H.NEMPG = A.NEMPG AND ") +
+           (indiceNumero ? QStringLiteral("H.FICHA + 0 = A.FICHA") : QStringLiteral("H.FICHA = A.FICHA")) +
+           QStringLiteral(
+               ") AS PRODU, "
                "REPLACE(A.PROCLIC,'/','') AS PROCLIC, "
                "COALESCE(A.ANO_RESTO, SUBSTRING(A.DATAE FROM 1 FOR 4)) AS ANO, "
                "COALESCE(A.CPECULIAR, '000') AS CARACTERISTICA_PECULIAR "
@@ -50,34 +75,35 @@ QString SqlEmpenho(const QString& filtro, const QString& sDtFim)
            filtro + QStringLiteral("AND (A.DATAE <= '") + sDtFim + QStringLiteral("') ORDER BY A.NEMPG");
 }
 
+void LinhaEmpenho(const ParametrosSiapc& p, const Consulta& r, LinhaPAD& l)
+{
+    const Decimal valor = r.campo("VADEM").asDecimal();
+    const QString descricao = DescricaoExecucao(r.campo("PRODU").asString());
+    const QString proclic = r.campo("PROCLIC").asString();
+    const QString anoProcesso = proclic.trimmed().isEmpty()
+                                    ? QStringLiteral("0000")
+                                    : CompletaDireita(4, QStringLiteral("20") + proclic.mid(6, 2));
+
+    l << CampoNumerico(r.campo("ORGAO").asString(), 2) << CampoNumerico(r.campo("UNIDADE").asString(), 2)
+      << CampoNumerico(r.campo("FUNCAO").asString(), 2) << CampoNumerico(r.campo("SUBFUNCAO").asString(), 3)
+      << CampoNumerico(r.campo("PROGRAMA").asString(), 4) << QLatin1StringView("000")
+      << CampoNumerico(r.campo("PROJATIV").asString(), 5)
+      << CodigoRubrica(p, r.campo("RUBRICA_DESPESA").asString())
+      << CodigoRecurso(p, r.campo("VINGRUPO").asString(), r.campo("VINCODIGO").asString(),
+                       r.campo("FONTE").asString())
+      << QLatin1StringView("0000")
+      << ChaveEmpenho(p.Municipio, r.campo("ANO").asString(), r.campo("EMPRESA").asString(),
+                      r.campo("NEMPG").asString())
+      << CampoNumerico(DataDDMMAAAA(r.campo("DATAE").asDate()), 8) << CampoValor(ValorFixo(2, valor), 13)
+      << SinalValor(valor) << CampoNumerico(r.campo("CODIF").asString(), 10) << kBrancos165
+      << CampoNumerico(r.campo("CARACTERISTICA_PECULIAR").asString(), 3) << QLatin1StringView("  ")
+      << CompletaDireita(1, r.campo("REGISTRO_PRECO").asString()) << kBrancos20 << CampoNumerico(proclic, 20)
+      << anoProcesso << CompletaDireita(400, descricao) << QLatin1StringView("NSA");
+}
+
 void EMPENHO(const ContextoSiapc& c, EscritaPAD& e)
 {
     const ParametrosSiapc& p = c.parametros;
-    const QString sql = SqlEmpenho(c.FiltroPara(QStringLiteral("B")), c.sDtFim);
-    e.escreve(sql, [&](const Consulta& r, LinhaPAD& l) {
-        const Decimal valor = r.campo("VADEM").asDecimal();
-        const QString descricao = DescricaoExecucao(r.campo("PRODU").asString());
-        const QString proclic = r.campo("PROCLIC").asString();
-        const QString anoProcesso = proclic.trimmed().isEmpty()
-                                        ? QStringLiteral("0000")
-                                        : CompletaDireita(4, QStringLiteral("20") + proclic.mid(6, 2));
-
-        l << CampoNumerico(r.campo("ORGAO").asString(), 2) << CampoNumerico(r.campo("UNIDADE").asString(), 2)
-          << CampoNumerico(r.campo("FUNCAO").asString(), 2)
-          << CampoNumerico(r.campo("SUBFUNCAO").asString(), 3)
-          << CampoNumerico(r.campo("PROGRAMA").asString(), 4) << QLatin1StringView("000")
-          << CampoNumerico(r.campo("PROJATIV").asString(), 5)
-          << CodigoRubrica(p, r.campo("RUBRICA_DESPESA").asString())
-          << CodigoRecurso(p, r.campo("VINGRUPO").asString(), r.campo("VINCODIGO").asString(),
-                           r.campo("FONTE").asString())
-          << QLatin1StringView("0000")
-          << ChaveEmpenho(p.Municipio, r.campo("ANO").asString(), r.campo("EMPRESA").asString(),
-                          r.campo("NEMPG").asString())
-          << CampoNumerico(DataDDMMAAAA(r.campo("DATAE").asDate()), 8) << CampoValor(ValorFixo(2, valor), 13)
-          << SinalValor(valor) << CampoNumerico(r.campo("CODIF").asString(), 10) << kBrancos165
-          << CampoNumerico(r.campo("CARACTERISTICA_PECULIAR").asString(), 3) << QLatin1StringView("  ")
-          << CompletaDireita(1, r.campo("REGISTRO_PRECO").asString()) << kBrancos20
-          << CampoNumerico(proclic, 20) << anoProcesso << CompletaDireita(400, descricao)
-          << QLatin1StringView("NSA");
-    });
+    e.escreve(SqlEmpenho(c.FiltroPara(QStringLiteral("B")), c.sDtFim, IndiceNumeroEmpenho(e.conexao())),
+              [&p](const Consulta& r, LinhaPAD& l) { LinhaEmpenho(p, r, l); });
 }

@@ -1,6 +1,8 @@
 // EMPENHO.txt: which commitment movements are listed and the 707 characters
 // each one becomes.
 
+#include "siapc/files/empenho.h"
+#include "tests/siapc/empenho_oraculo.h"
 #include "tests/siapc/execucao_teste.h"
 
 #include <iterator>
@@ -196,6 +198,75 @@ TEST_F(Empenho, SettingsChooseElementPrefixResourceAndKeyForm)
         ASSERT_EQ(gera(), TdmPAD::Preparo::Pronto);
         EXPECT_EQ(detalhes(), QStringList{c.esperada.texto()})
             << c.siapc << " " << c.rubZeros << " " << c.municipio;
+    }
+}
+
+// The file against the one its first statement gives, on movements where the
+// engine decides what the file shows: which movement's description a
+// commitment takes, which identical movements collapse into one line and the
+// order of the lines of one number.
+TEST_F(Empenho, SameFileAsTheFirstStatement)
+{
+    ficha(11);                                     // the classification of allocation 10
+    ficha(31, {{"EMPRESA", 2}, {"ORGAO", "01"}});  // the chamber's
+    db.linha("TABEMPGRUPO", {{"GRUPO", 5}});
+    for (const int e : {1, 2})
+        db.linha("TABEMPREL", {{"GRUPO", 5}, {"EMPRESA", e}});
+
+    // Stored before the lower PKEMP of the same commitment: its description wins.
+    movimento(7, {{"PKEMP", 900}, {"PRODU", "Gravado primeiro"}});
+    movimento(1, {{"PRODU", "Papel A4"}});
+    movimento(1, {{"DATAE", QDate(2017, 3, 20)}, {"VADEM", "-1500.25"}, {"PRODU", "Anulacao"}});
+    movimento(1, {{"DATAE", QDate(2017, 3, 20)}, {"VADEM", "-1500.25"}, {"PRODU", "Anulacao de novo"}});
+    movimento(1, {{"DATAE", QDate(2017, 3, 21)}, {"VADEM", "-0.25"}});
+    // The first movement, left out of the file, still gives the description.
+    movimento(2, {{"REFORCO", "S"}, {"PRODU", "Do reforco"}});
+    movimento(2, {{"PRODU", "Do empenho"}});
+    movimento(2, {{"VADEM", "300.00"}, {"REFORCO", "N"}});
+    // Two allocations of one classification: one line when the descriptions
+    // agree, two when they do not.
+    movimento(3, {{"PRODU", "Servico"}});
+    movimento(3, {{"FICHA", 11}, {"PRODU", "Servico"}});
+    movimento(4, {{"PRODU", "Servico de limpeza"}});
+    movimento(4, {{"FICHA", 11}, {"PRODU", "Servico de vigilancia"}});
+    // Carried over from 2016, with this year's movements of the same number.
+    movimento(5, {{"DATAE", QDate(2016, 12, 1)},
+                  {"ANO_RESTO", "2016"},
+                  {"CODLO_ANT", "000305"},
+                  {"CFPRO_ANT", "08.244.0012.2034"},
+                  {"CATEC_ANT", "4.4.90.51.02"},
+                  {"VADEM", "99.90"}});
+    movimento(5, {{"DATAE", QDate(2017, 1, 10)}, {"VADEM", "-99.90"}, {"PRODU", QVariant()}});
+    movimento(5, {{"FICHA", 11}, {"DATAE", QDate(2017, 2, 1)}, {"VADEM", "10.00"}, {"NUMLIC", 7}});
+    movimento(5, {{"FICHA", 31}, {"VADEM", "-10.00"}, {"PROCLIC", "000012/17"}});
+    // The chamber's, and after the second bimester.
+    movimento(6, {{"FICHA", 30}, {"PRODU", "Da camara"}});
+    movimento(6, {{"FICHA", 31}, {"CODIF", 55}, {"PRODU", "Da camara, outra"}});
+    movimento(6, {{"DATAE", QDate(2017, 11, 30)}});
+    movimento(7, {{"DATAE", QDate(2017, 7, 1)}, {"VADEM", "-1.00"}});
+    movimento(7, {{"DATAE", QDate(2017, 7, 1)}, {"VADEM", "1.00"}});
+
+    // With the index on the number the lookup takes, and with none (the
+    // allocation's index is then the way in).
+    for (const bool indice : {true, false}) {
+        if (!indice)
+            db.executa("DROP INDEX IX_DESPES_NEMPG");
+        ASSERT_EQ(IndiceNumeroEmpenho(dm.Conexao), indice);
+        for (const bool grupo : {false, true}) {
+            entrada.porGrupo = grupo;
+            entrada.entidade = grupo ? "" : "1";
+            entrada.grupo = grupo ? "5" : "";
+            for (const int b : {2, 6}) {
+                bimestre(b);
+                const std::string caso = std::string(indice ? "indexed, " : "no index, ") +
+                                         (grupo ? "group, bimester " : "entity, bimester ") +
+                                         std::to_string(b);
+                ASSERT_EQ(gera(), TdmPAD::Preparo::Pronto) << caso;
+                const QStringList esperadas = oraculo::Empenho(dm.Conexao, pad.contexto());
+                ASSERT_GE(esperadas.size(), 10) << caso;
+                EXPECT_EQ(detalhes(), esperadas) << caso;
+            }
+        }
     }
 }
 
