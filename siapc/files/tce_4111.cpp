@@ -4,6 +4,7 @@
 // from the accounting sequence, the document, the date, the amount and the
 // group's history.
 
+#include "base/erro.h"
 #include "db/consulta.h"
 #include "format/funcoes.h"
 #include "siapc/contexto_siapc.h"
@@ -12,6 +13,8 @@
 
 #include <QHash>
 #include <QStringList>
+#include <QTemporaryFile>
+#include <memory>
 
 namespace {
 
@@ -60,28 +63,30 @@ QString EntradasDoPeriodo(const ContextoSiapc& c, const QString& juncao = {})
            QStringLiteral("') ") + c.FiltroPara(QStringLiteral("b"));
 }
 
-// One side of the journal. The entity (UG) is grouped on too: numbers restart
-// in each entity, so in a group's run two entities' groups of one number stay
-// apart and each finds its own history.
-QString SqlLado(const ContextoSiapc& c, const char* lado, const char* coluna)
-{
-    return QStringLiteral(
-               "select a.BALCO, '%1' as D_C, a.SEQ_SAGRES, a.DATAE, "
-               "case when c.TIPO = 'A' then b.TIPO_TCE4 else '0000' end as UNIORCAM, "
-               "case when ")
-               .arg(QLatin1StringView(lado)) +
-           ListaEventos(kTiposDocumento[0]) +
-           QStringLiteral(" then a.ANO_DOC || a.NDOC else a.NDOC end as NDOC, ") + SqlTipoDoc() +
-           QStringLiteral(" as TIPO_DOC, sum(a.%1) as VALOR, a.UG ").arg(QLatin1StringView(coluna)) +
-           EntradasDoPeriodo(c, QStringLiteral("inner join CONPLA_TCE c on c.BALCO = a.BALCO ")) +
-           QStringLiteral(" group by 1,2,3,4,5,6,7,9 having cast(sum(a.%1) as numeric(14,2)) > 0 ")
-               .arg(QLatin1StringView(coluna));
-}
-
+// Both sides of the journal in one pass: each group of entries summed once
+// for its debits and once for its credits, in the order the file wants
+// within a side. The file puts an account's credit lines before its debit
+// lines; the writer holds the debit lines back until the account ends. The
+// entity (UG) is grouped on too: numbers restart in each entity, so in a
+// group's run two entities' groups of one number stay apart and each finds
+// its own history. A side is written when its sum, as numeric(14,2), is
+// above zero; both casts are selected so that an amount too large for the
+// field fails the statement whichever side it is on.
 QString SqlDiario(const ContextoSiapc& c)
 {
-    return SqlLado(c, "D", "DEBIT") + QStringLiteral(" union ") + SqlLado(c, "C", "CREDI") +
-           QStringLiteral(" order by 1,2,3,4,5,6,7,9");
+    return QStringLiteral(
+               "select a.BALCO, a.SEQ_SAGRES, a.DATAE, "
+               "case when c.TIPO = 'A' then b.TIPO_TCE4 else '0000' end as UNIORCAM, "
+               "case when ") +
+           ListaEventos(kTiposDocumento[0]) +
+           QStringLiteral(" then a.ANO_DOC || a.NDOC else a.NDOC end as NDOC, ") + SqlTipoDoc() +
+           QStringLiteral(
+               " as TIPO_DOC, a.UG, cast(sum(a.DEBIT) as numeric(14,2)) as DEBITO, "
+               "cast(sum(a.CREDI) as numeric(14,2)) as CREDITO ") +
+           EntradasDoPeriodo(c, QStringLiteral("inner join CONPLA_TCE c on c.BALCO = a.BALCO ")) +
+           QStringLiteral(
+               " group by 1,2,3,4,5,6,7 having cast(sum(a.DEBIT) as numeric(14,2)) > 0 or "
+               "cast(sum(a.CREDI) as numeric(14,2)) > 0 order by 1,2,3,4,5,6,7");
 }
 
 // The history of each numbered group of the run's entities (`HistoricoTCE4111`),
@@ -124,6 +129,90 @@ private:
     QHash<qint64, qint64> posicoes_;
 };
 
+// The debit lines of the current account, written once its credit lines are
+// out. One account of a large year has hundreds of thousands of them: past a
+// megabyte they go on to a scratch file, so memory stays flat whatever
+// the account's size. Lines are kept as UTF-8, one per '\n' (no line of the
+// file holds one: the history's line breaks are removed, the other fields are
+// digits and letters).
+class LinhasAdiadas {
+public:
+    void guarda(const QString& linha)
+    {
+        memoria_ += linha.toUtf8();
+        memoria_ += '\n';
+        if (memoria_.size() >= kLimiteMemoria)
+            despeja();
+    }
+
+    // Writes what is held, in the order it came, and starts empty.
+    void entrega(Emissor& emissor)
+    {
+        if (arquivo_ && arquivo_->size() > 0) {
+            despeja();
+            if (!arquivo_->seek(0))
+                throw falha(QStringLiteral("Erro lendo o arquivo temporário %1: %2"));
+            QByteArray resto;
+            while (!arquivo_->atEnd()) {
+                const QByteArray bloco = arquivo_->read(kBloco);
+                if (bloco.isEmpty())
+                    throw falha(QStringLiteral("Erro lendo o arquivo temporário %1: %2"));
+                resto += bloco;
+                const qsizetype usados = emite(resto, emissor);
+                resto.remove(0, usados);
+            }
+            if (!arquivo_->seek(0) || !arquivo_->resize(0))
+                throw falha(QStringLiteral("Erro gravando o arquivo temporário %1: %2"));
+        }
+        emite(memoria_, emissor);
+        memoria_.resize(0);
+    }
+
+private:
+    static constexpr qsizetype kLimiteMemoria = 1 << 20;
+    static constexpr qint64 kBloco = 1 << 20;
+
+    // Every whole line of texto; answers the bytes used.
+    static qsizetype emite(const QByteArray& texto, Emissor& emissor)
+    {
+        qsizetype inicio = 0;
+        for (qsizetype fim; (fim = texto.indexOf('\n', inicio)) >= 0; inicio = fim + 1)
+            emissor.escreve(QString::fromUtf8(texto.constData() + inicio, fim - inicio));
+        return inicio;
+    }
+
+    void despeja()
+    {
+        if (!arquivo_) {
+            arquivo_ = std::make_unique<QTemporaryFile>();
+            if (!arquivo_->open())
+                throw ErroArquivo(QStringLiteral("Não foi possível criar um arquivo temporário: %1")
+                                      .arg(arquivo_->errorString()));
+        }
+        if (arquivo_->write(memoria_) != memoria_.size())
+            throw falha(QStringLiteral("Erro gravando o arquivo temporário %1: %2"));
+        memoria_.resize(0);
+    }
+
+    ErroArquivo falha(const QString& mensagem) const
+    {
+        return ErroArquivo(mensagem.arg(arquivo_->fileName(), arquivo_->errorString()));
+    }
+
+    QByteArray memoria_;
+    std::unique_ptr<QTemporaryFile> arquivo_;
+};
+
+// Account codes as the database compares them: trailing blanks do not count.
+bool MesmaConta(QStringView a, QStringView b)
+{
+    while (a.endsWith(u' '))
+        a.chop(1);
+    while (b.endsWith(u' '))
+        b.chop(1);
+    return a == b;
+}
+
 }  // namespace
 
 void TCE_4111(const ContextoSiapc& c, EscritaPAD& e)
@@ -131,21 +220,48 @@ void TCE_4111(const ContextoSiapc& c, EscritaPAD& e)
     e.escreveCom([&](Emissor& emissor) {
         const HistoricoTCE4111 historico(c, e.conexao());
         const QString zeros12(12, QLatin1Char('0'));
-        e.escreveLinhas(emissor, SqlDiario(c), [&](const Consulta& r, LinhaPAD& l) {
-            const QString seq = r.campo("SEQ_SAGRES").asString();
-            l << CampoNumerico(r.campo("BALCO").asString(), 20)              // 1 account
-              << CampoNumerico(r.campo("UNIORCAM").asString(), 4)            // 21 budget unit
-              << QLatin1StringView("0000")                                   // 25
-              << CampoNumerico(seq, 12)                                      // 29 entry group
-              << zeros12                                                     // 41
-              << CampoNumerico(r.campo("NDOC").asString(), 13)               // 53 document
-              << CampoNumerico(DataDDMMAAAA(r.campo("DATAE").asDate()), 8)   // 66 date
-              << CampoValor(ValorFixo(2, r.campo("VALOR").asDecimal()), 17)  // 74 amount
-              << CompletaDireita(1, r.campo("D_C").asString())               // 91 side
-              << zeros12                                                     // 92
-              << CompletaDireita(HistoricoTCE4111::kLargura,
-                                 historico(r.campo("UG").asInteger(), seq.toLongLong()))  // 104 history
-              << CompletaDireita(1, r.campo("TIPO_DOC").asString());                      // 254 document type
-        });
+        LinhasAdiadas debitos;
+        QString conta;
+        bool primeira = true;
+
+        Consulta q(e.conexao(), QStringLiteral("cdsAux"));
+        q.abre(SqlDiario(c));
+        const int iBalco = q.indice("BALCO"), iSeq = q.indice("SEQ_SAGRES"), iData = q.indice("DATAE"),
+                  iUnidade = q.indice("UNIORCAM"), iDoc = q.indice("NDOC"), iTipo = q.indice("TIPO_DOC"),
+                  iUg = q.indice("UG"), iDebito = q.indice("DEBITO"), iCredito = q.indice("CREDITO");
+        QString inicio, fim, linha;
+        for (; !q.eof(); q.proximo()) {
+            const QString balco = q.campo(iBalco).asString();
+            if (primeira || !MesmaConta(balco, conta)) {
+                debitos.entrega(emissor);
+                conta = balco;
+                primeira = false;
+            }
+            const QString seq = q.campo(iSeq).asString();
+            inicio = CampoNumerico(balco, 20)                                    // 1 account
+                     + CampoNumerico(q.campo(iUnidade).asString(), 4)            // 21 budget unit
+                     + QLatin1StringView("0000")                                 // 25
+                     + CampoNumerico(seq, 12)                                    // 29 entry group
+                     + zeros12                                                   // 41
+                     + CampoNumerico(q.campo(iDoc).asString(), 13)               // 53 document
+                     + CampoNumerico(DataDDMMAAAA(q.campo(iData).asDate()), 8);  // 66 date
+            fim = zeros12                                                        // 92
+                  + CompletaDireita(HistoricoTCE4111::kLargura,
+                                    historico(q.campo(iUg).asInteger(), seq.toLongLong()))  // 104 history
+                  + CompletaDireita(1, q.campo(iTipo).asString());  // 254 document type
+            const auto monta = [&](const Decimal& valor, QLatin1StringView lado) {
+                linha = inicio + CampoValor(ValorFixo(2, valor), 17)  // 74 amount
+                        + lado                                        // 91 side
+                        + fim;
+                return linha;
+            };
+            const Decimal credito = q.campo(iCredito).asDecimal();
+            if (credito.unscaled > 0)
+                emissor.escreve(monta(credito, QLatin1StringView("C")));
+            const Decimal debito = q.campo(iDebito).asDecimal();
+            if (debito.unscaled > 0)
+                debitos.guarda(monta(debito, QLatin1StringView("D")));
+        }
+        debitos.entrega(emissor);
     });
 }
