@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QThread>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,17 +46,35 @@ ConfigConexao configDe(const QString& banco)
 // The engine closes a database file when its last attachment goes; a file
 // still open in this process may have pages in the engine's cache only, and
 // a copy of it would be damaged.
-void exigeFechado(const QString& arquivo)
+bool abertoNoProcesso(const QString& arquivo)
 {
 #ifdef Q_OS_LINUX
     const QString alvo = QFileInfo(arquivo).canonicalFilePath();
     const QDir abertos(QStringLiteral("/proc/self/fd"));
     for (const QFileInfo& f : abertos.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
         if (f.symLinkTarget() == alvo)
-            throw std::runtime_error("the template database is still attached: " + alvo.toStdString());
+            return true;
 #else
     Q_UNUSED(arquivo);
 #endif
+    return false;
+}
+
+void exigeFechado(const QString& arquivo)
+{
+    if (abertoNoProcesso(arquivo))
+        throw std::runtime_error("the template database is still attached: " + arquivo.toStdString());
+}
+
+// The engine may finish closing a database a moment after its last detach
+// returns (its shutdown writes the last pages); a template shared with other
+// processes is published only once the file is closed here, or another
+// process could copy it short.
+void esperaFechado(const QString& arquivo)
+{
+    for (int i = 0; i < 3000 && abertoNoProcesso(arquivo); ++i)
+        QThread::msleep(10);
+    exigeFechado(arquivo);
 }
 
 // The build of this test program: its file name and modification time, or
@@ -152,6 +171,7 @@ private:
             QStringLiteral(".%1.%2.tmp").arg(QCoreApplication::applicationPid()).arg(++criados_)));
         try {
             cria(c);
+            esperaFechado(c.banco);
         } catch (...) {
             QFile::remove(c.banco);
             throw;
@@ -208,7 +228,7 @@ void BancoTeste::criaEm(const QString& nomeArquivo)
 
 void BancoTeste::copia(const QString& modelo)
 {
-    exigeFechado(modelo);
+    esperaFechado(modelo);
     // The copy is a database of its own: nothing in the file refers to its path.
     if (!QFile::copy(modelo, caminho_))
         throw std::runtime_error("cannot copy the template database to " + caminho_.toStdString());
