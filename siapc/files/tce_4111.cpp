@@ -11,10 +11,11 @@
 #include "siapc/escrita_pad.h"
 #include "siapc/itens_siapc.h"
 
-#include <QHash>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -106,27 +107,54 @@ public:
             const QByteArray texto = RemoveQuebras(q.campo("DISCRI").asString()).left(kLargura).toUtf8();
             if (texto.isEmpty())
                 continue;
-            posicoes_.insert(chave(q.campo("UG").asInteger(), q.campo("SEQ_SAGRES").asInteger()),
-                             (qint64(textos_.size()) << 16) | texto.size());
-            textos_ += texto;
+            if (blocos_.empty() || blocos_.back().size() + texto.size() > kBloco) {
+                blocos_.emplace_back();
+                blocos_.back().reserve(kBloco);
+            }
+            const quint32 posicao =
+                quint32(blocos_.size() - 1) << kBitsBloco | quint32(blocos_.back().size());
+            blocos_.back() += texto;
+            indice_.push_back({chave(q.campo("UG").asInteger(), q.campo("SEQ_SAGRES").asInteger()), posicao,
+                               quint16(texto.size())});
         }
-        textos_.squeeze();
+        // The grouping hands them over in key order already; sorting is a safeguard.
+        if (!std::is_sorted(indice_.begin(), indice_.end(), MenorChave()))
+            std::sort(indice_.begin(), indice_.end(), MenorChave());
+        indice_.shrink_to_fit();
     }
 
     // Empty when the group has none.
     QString operator()(qint64 ug, qint64 seqSagres) const
     {
-        const qint64 p = posicoes_.value(chave(ug, seqSagres), 0);
-        return QString::fromUtf8(textos_.constData() + (p >> 16), p & 0xffff);
+        const qint64 k = chave(ug, seqSagres);
+        const auto it = std::lower_bound(indice_.begin(), indice_.end(), k, MenorChave());
+        if (it == indice_.end() || it->chave != k)
+            return {};
+        const QByteArray& bloco = blocos_[it->posicao >> kBitsBloco];
+        return QString::fromUtf8(bloco.constData() + (it->posicao & (kBloco - 1)), it->tamanho);
     }
 
     static constexpr int kLargura = 150;
 
 private:
-    static qint64 chave(qint64 ug, qint64 seqSagres) { return (ug << 32) ^ (seqSagres & 0xffffffff); }
+    // The texts sit end to end in blocks of a megabyte (a text never spans
+    // two), so the store never doubles and copies itself as it grows; the
+    // index is a sorted array of (entity and number, position, length).
+    static constexpr int kBitsBloco = 20;
+    static constexpr qsizetype kBloco = qsizetype(1) << kBitsBloco;
+    struct Entrada {
+        qint64 chave;
+        quint32 posicao;  // block << 20 | offset
+        quint16 tamanho;
+    };
+    struct MenorChave {
+        bool operator()(const Entrada& a, const Entrada& b) const { return a.chave < b.chave; }
+        bool operator()(const Entrada& a, qint64 k) const { return a.chave < k; }
+    };
+    static qint64 chave(qint64 ug, qint64 seqSagres) { return (ug << 32) | (seqSagres & 0xffffffff); }
 
-    QByteArray textos_;
-    QHash<qint64, qint64> posicoes_;
+    std::vector<QByteArray> blocos_;
+    std::vector<Entrada> indice_;
 };
 
 // The debit lines of the current account, written once its credit lines are
