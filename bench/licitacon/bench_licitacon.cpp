@@ -11,6 +11,7 @@
 
 #include "app/inicializacao.h"
 #include "bench/comum/instrucoes.h"
+#include "bench/comum/silencioso.h"
 #include "db/consulta.h"
 #include "db/tdm.h"
 #include "licitacon/dm_licitacon.h"
@@ -24,21 +25,6 @@
 #include <optional>
 
 namespace {
-
-class Silencioso : public ObservadorGeracao {
-public:
-    void mensagem(Icone, const QString& t, const QString& x) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(t), qPrintable(x));
-    }
-    void adicionaStatus(const QString&) override {}
-    void completaStatus(const QString&, Estado, int linhas, const QString&, const QString&,
-                        const QString&) override
-    {
-        linhasArquivo += linhas > 0 ? linhas - 1 : 0;
-    }
-    qint64 linhasArquivo = 0;
-};
 
 int uso()
 {
@@ -65,7 +51,7 @@ int main(int argc, char** argv)
     if (a.size() < (comArquivo ? 6 : 5) || IndiceItemLicitacon(a[2]) < 0)
         return uso();
 
-    Silencioso obs;
+    ObservadorSilencioso obs(1);
     Tdm dm;
     if (!IniciaModulos(dm, obs))
         return 4;

@@ -13,6 +13,7 @@
 #include "app/configuracao.h"
 #include "app/inicializacao.h"
 #include "bench/comum/instrucoes.h"
+#include "bench/comum/silencioso.h"
 #include "db/consulta.h"
 #include "db/tdm.h"
 #include "format/funcoes.h"
@@ -28,21 +29,6 @@
 #include <optional>
 
 namespace {
-
-class Silencioso : public ObservadorGeracao {
-public:
-    void mensagem(Icone, const QString& t, const QString& x) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(t), qPrintable(x));
-    }
-    void adicionaStatus(const QString&) override {}
-    void completaStatus(const QString&, Estado, int linhas, const QString&, const QString&,
-                        const QString&) override
-    {
-        linhasArquivo += linhas > 0 ? linhas - 2 : 0;
-    }
-    qint64 linhasArquivo = 0;
-};
 
 int uso()
 {
@@ -69,7 +55,7 @@ int main(int argc, char** argv)
     if (a.size() < (comArquivo ? 6 : 5) || IndiceItemSiapc(a[2]) < 0)
         return uso();
 
-    Silencioso obs;
+    ObservadorSilencioso obs(2);
     Tdm dm;
     if (!IniciaModulos(dm, obs))
         return 4;

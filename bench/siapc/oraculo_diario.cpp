@@ -11,6 +11,7 @@
 
 #include "app/inicializacao.h"
 #include "bench/comum/instrucoes.h"
+#include "bench/comum/silencioso.h"
 #include "db/consulta.h"
 #include "db/tdm.h"
 #include "siapc/dm_pad.h"
@@ -23,25 +24,6 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-namespace {
-
-class Silencioso : public ObservadorGeracao {
-public:
-    void mensagem(Icone, const QString& t, const QString& x) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(t), qPrintable(x));
-    }
-    void adicionaStatus(const QString&) override {}
-    void completaStatus(const QString&, Estado, int l, const QString&, const QString&,
-                        const QString&) override
-    {
-        linhas = l;
-    }
-    int linhas = 0;
-};
-
-}  // namespace
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -53,7 +35,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    Silencioso obs;
+    ObservadorSilencioso obs;
     Tdm dm;
     if (!IniciaModulos(dm, obs))
         return 4;
@@ -109,7 +91,7 @@ int main(int argc, char** argv)
     gera(antigo.path(), true, nullptr);
     const qint64 msOraculo = t.elapsed();
     std::printf("%lld %lld %d\n", static_cast<long long>(msEscritor), static_cast<long long>(msOraculo),
-                obs.linhas);
+                obs.ultimoTotal);
 
     const auto le = [](const QString& pasta) {
         QFile f(pasta + QStringLiteral("/TCE_4111.txt"));

@@ -10,6 +10,7 @@
 
 #include "app/inicializacao.h"
 #include "bench/comum/instrucoes.h"
+#include "bench/comum/silencioso.h"
 #include "db/consulta.h"
 #include "db/tdm.h"
 #include "format/funcoes.h"
@@ -24,18 +25,6 @@
 #include <cstdio>
 
 namespace {
-
-class Silencioso : public ObservadorGeracao {
-public:
-    void mensagem(Icone, const QString& t, const QString& x) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(t), qPrintable(x));
-    }
-    void adicionaStatus(const QString&) override {}
-    void completaStatus(const QString&, Estado, int, const QString&, const QString&, const QString&) override
-    {
-    }
-};
 
 QStringList Detalhes(const QString& arquivo)
 {
@@ -62,7 +51,7 @@ int main(int argc, char** argv)
     }
     const QString tipo = a.value(lista ? 6 : 5);
 
-    Silencioso obs;
+    ObservadorSilencioso obs;
     Tdm dm;
     if (!IniciaModulos(dm, obs))
         return 4;
