@@ -51,9 +51,6 @@ QString sql(const ContextoLicitacon& c)
                "lpad(trim(G.NR_LOTE), 10, '0'), lpad(trim(G.NR_ITEM), 10, '0'), G.VL_TOTAL_ESTIMADO desc");
 }
 
-const QString kSolucaoFornecedor = QStringLiteral(
-    "INFORME NO MODULO COMPRAS MENU 05.CADASTROS > 05.02.FORNECEDORES > 05.02.01.CADASTRO DE FORNECEDORES.");
-
 }  // namespace
 
 void ITEM(const ContextoLicitacon& c, EscritaLC& e)
@@ -72,29 +69,8 @@ void ITEM(const ContextoLicitacon& c, EscritaLC& e)
                 continue;
             anterior = chaveLinha;
 
-            const QString licitacao = "LICITAÇÃO: " + Texto(r, "PROCLIC");
-            const QString licitante =
-                licitacao + ", LICITANTE: " + Texto(r, "CODIF") + ", NOME: " + Texto(r, "NOME");
-            if (Aparado(r, "NR_LOTE").isEmpty())
-                e.RegistraErroLC(
-                    "LIT04", licitacao, "Número do Lote da Licitação não informado.",
-                    "ENTRE EM CONTATO COM O SUPORTE DO SISTEMA POIS O NÚMERO DO LOTE DA LICITAÇÃO "
-                    "NÃO PODE ESTAR VAZIO.");
-            if (Aparado(r, "TP_DOCUMENTO").isEmpty())
-                e.RegistraErroLC("LIT25", licitante,
-                                 "Tipo de Documento do Licitante Vencedor não Informado. [Valores Válidos: "
-                                 "E(Estrangeiro), F(CPF), J(CNPJ), P(Identificador Provisório)].",
-                                 kSolucaoFornecedor);
-            if (Aparado(r, "NR_DOCUMENTO").isEmpty())
-                e.RegistraErroLC("LIT26", licitante,
-                                 "Número de Documento do Licitante Vencedor não Informado.",
-                                 kSolucaoFornecedor);
-
-            const QString mod = RemoveEspacos(modalidade);
-            const QString fase = Aparado(r, "FASE");
-            const bool direta = Em(mod, "PRD,PRI,RPO");
-            const bool homologado = fase == QLatin1String("ADH") && !Em(mod, "CPC,RPO,PRD,PRI,MAI");
-            const bool vencedor = Em(RemoveEspacos(Texto(r, "FASE")), "ADH") && !direta;
+            const auto [licitacao, direta, homologado, vencedor] =
+                ConfereVencedor(e, r, {"LIT04", "LIT25", "LIT26"});
             const bool obra = Texto(r, "OBRA") == QLatin1String("S");
             const QString nivel = Aparado(r, "TP_NIVEL_JULGAMENTO");
             const QString item = NumeroLote(e, Texto(r, "NR_ITEM"), licitacao, "LIT04");

@@ -54,9 +54,6 @@ QString sql(const ContextoLicitacon& c)
                "lpad(trim(G.NR_LOTE), 10, '0')");
 }
 
-const QString kSolucaoFornecedor = QStringLiteral(
-    "INFORME NO MODULO COMPRAS MENU 05.CADASTROS > 05.02.FORNECEDORES > 05.02.01.CADASTRO DE FORNECEDORES.");
-
 }  // namespace
 
 void LOTE(const ContextoLicitacon& c, EscritaLC& e)
@@ -75,29 +72,8 @@ void LOTE(const ContextoLicitacon& c, EscritaLC& e)
                 continue;
             anterior = chaveLinha;
 
-            const QString licitacao = "LICITAÇÃO: " + Texto(r, "PROCLIC");
-            const QString licitante =
-                licitacao + ", LICITANTE: " + Texto(r, "CODIF") + ", NOME: " + Texto(r, "NOME");
-            if (Aparado(r, "NR_LOTE").isEmpty())
-                e.RegistraErroLC(
-                    "LLO04", licitacao, "Número do Lote da Licitação não informado.",
-                    "ENTRE EM CONTATO COM O SUPORTE DO SISTEMA POIS O NÚMERO DO LOTE DA LICITAÇÃO "
-                    "NÃO PODE ESTAR VAZIO.");
-            if (Aparado(r, "TP_DOCUMENTO").isEmpty())
-                e.RegistraErroLC("LLO09", licitante,
-                                 "Tipo de Documento do Licitante Vencedor não Informado. [Valores Válidos: "
-                                 "E(Estrangeiro), F(CPF), J(CNPJ), P(Identificador Provisório)].",
-                                 kSolucaoFornecedor);
-            if (Aparado(r, "NR_DOCUMENTO").isEmpty())
-                e.RegistraErroLC("LLO10", licitante,
-                                 "Número de Documento do Licitante Vencedor não Informado.",
-                                 kSolucaoFornecedor);
-
-            const QString mod = RemoveEspacos(modalidade);
-            const QString fase = Aparado(r, "FASE");
-            const bool direta = Em(mod, "PRD,PRI,RPO");
-            const bool homologado = fase == QLatin1String("ADH") && !Em(mod, "CPC,RPO,PRD,PRI,MAI");
-            const bool vencedor = Em(RemoveEspacos(Texto(r, "FASE")), "ADH") && !direta;
+            const auto [licitacao, direta, homologado, vencedor] =
+                ConfereVencedor(e, r, {"LLO04", "LLO09", "LLO10"});
             l.limpa();
             l << Texto(r, "NR_LICITACAO") << Texto(r, "ANO_LICITACAO") << modalidade  // 1 to 3
               << NumeroLote(e, Texto(r, "NR_LOTE"), licitacao, "LLO04")               // 4

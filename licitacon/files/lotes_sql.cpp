@@ -1,7 +1,9 @@
 #include "licitacon/files/lotes_sql.h"
 
+#include "format/funcoes.h"
 #include "licitacon/contexto_licitacon.h"
 #include "licitacon/escrita_lc.h"
+#include "licitacon/files/campos_lc.h"
 #include "licitacon/regras_licitacon.h"
 
 namespace {
@@ -182,4 +184,30 @@ QString NumeroLote(EscritaLC& e, const QString& texto, const QString& chave, con
         QStringLiteral("INFORME NO MODULO COMPRAS MENU 04.LICITAÇÕES > 04.04.FASES DA LICITAÇÃO > "
                        "04.04.14.ITENS O LOTE DO ITEM COMO UM NÚMERO."));
     return t;
+}
+
+LinhaVencedor ConfereVencedor(EscritaLC& e, const Consulta& r, const CodigosVencedor& codigos)
+{
+    static const QString kSolucaoFornecedor = QStringLiteral(
+        "INFORME NO MODULO COMPRAS MENU 05.CADASTROS > 05.02.FORNECEDORES > 05.02.01.CADASTRO DE "
+        "FORNECEDORES.");
+    const QString licitacao = "LICITAÇÃO: " + Texto(r, "PROCLIC");
+    const QString licitante = licitacao + ", LICITANTE: " + Texto(r, "CODIF") + ", NOME: " + Texto(r, "NOME");
+    if (Aparado(r, "NR_LOTE").isEmpty())
+        e.RegistraErroLC(codigos.lote, licitacao, "Número do Lote da Licitação não informado.",
+                         "ENTRE EM CONTATO COM O SUPORTE DO SISTEMA POIS O NÚMERO DO LOTE DA LICITAÇÃO "
+                         "NÃO PODE ESTAR VAZIO.");
+    if (Aparado(r, "TP_DOCUMENTO").isEmpty())
+        e.RegistraErroLC(codigos.tipoDocumento, licitante,
+                         "Tipo de Documento do Licitante Vencedor não Informado. [Valores Válidos: "
+                         "E(Estrangeiro), F(CPF), J(CNPJ), P(Identificador Provisório)].",
+                         kSolucaoFornecedor);
+    if (Aparado(r, "NR_DOCUMENTO").isEmpty())
+        e.RegistraErroLC(codigos.numeroDocumento, licitante,
+                         "Número de Documento do Licitante Vencedor não Informado.", kSolucaoFornecedor);
+
+    const QString mod = RemoveEspacos(Texto(r, "CD_TIPO_MODALIDADE"));
+    const bool direta = Em(mod, "PRD,PRI,RPO");
+    return {licitacao, direta, Aparado(r, "FASE") == QLatin1String("ADH") && !Em(mod, "CPC,RPO,PRD,PRI,MAI"),
+            Em(RemoveEspacos(Texto(r, "FASE")), "ADH") && !direta};
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class Consulta;
 class EscritaLC;
 struct ContextoLicitacon;
 
@@ -61,3 +62,20 @@ QString VencedorSql();
 // is no integer cannot be, and must not end the run: the record is logged
 // under codigo and chave and the text written as it stands.
 QString NumeroLote(EscritaLC& e, const QString& texto, const QString& chave, const char* codigo);
+
+// A row of the lot and item files, about the winner of its status item. The
+// lot number and the winner's document type and number must be there; each
+// missing one is logged under the writing file's code. The row's state
+// decides which of its fields are written.
+struct CodigosVencedor {
+    const char* lote;             // "Número do Lote da Licitação não informado."
+    const char* tipoDocumento;    // the winner's document type missing
+    const char* numeroDocumento;  // the winner's document number missing
+};
+struct LinhaVencedor {
+    QString licitacao;  // "LICITAÇÃO: <process>", the key of its log entries
+    bool direta;        // a direct award (PRD, PRI, RPO)
+    bool homologado;    // ratified (phase ADH) in a modality that has ratification
+    bool vencedor;      // phase ADH and not a direct award: the winner is written
+};
+LinhaVencedor ConfereVencedor(EscritaLC& e, const Consulta& r, const CodigosVencedor& codigos);
