@@ -513,33 +513,16 @@ void TFrmCadastro::saiEmpresa()
     const QString texto = edEmpresa_->text().trimmed();
     if (texto.isEmpty())
         return;
-    bool numero = false;
-    const int empresa = texto.toInt(&numero);
-    bool existe = false;
-    QString nome, tipo;
-    if (numero) {
-        Consulta q(dm_.Conexao, QStringLiteral("qrEmpresa"));
-        q.abre(QStringLiteral("select empresa, nome, codaudesp, TIPO from TABEMPRESA where empresa = ?"),
-               {empresa});
-        existe = !q.eof();
-        if (existe) {
-            nome = q.campo("NOME").asString().trimmed();
-            tipo = q.campo("TIPO").asString().trimmed();
-        }
-    }
-    if (!existe) {
+    const auto entidade = ProcuraEntidadeDigitada(dm_.Conexao, texto);
+    if (!entidade) {
         edEmpresa_->clear();
         lblNomeEmpresa_->clear();
         btnEntidadeClick();
         return;
     }
-    lblNomeEmpresa_->setText(nome);
-    if (tipo.isEmpty())
-        mensageiro_.mensagem(
-            Mensageiro::Icone::Aviso, QStringLiteral("Geração de Arquivos Texto Interrompido!!!"),
-            QStringLiteral("Tipo da Entidade Não Definido!\rEntre no módulo contas, no menu "
-                           "\"Cadastro Auxiliares\" - \"14-Entidades Contábeis\" - \"TIPO DE "
-                           "ENTIDADE\""));
+    lblNomeEmpresa_->setText(entidade->nome);
+    if (entidade->semTipo)
+        AvisaEntidadeSemTipo(mensageiro_);
 }
 
 bool TFrmCadastro::eventFilter(QObject* objeto, QEvent* evento)

@@ -1,6 +1,8 @@
 #include "maintenance/localiza_empresa.h"
 
+#include "base/mensageiro.h"
 #include "db/campo.h"
+#include "db/consulta.h"
 #include "maintenance/grade_pesquisa.h"
 
 #include <QHBoxLayout>
@@ -57,4 +59,50 @@ void TFrmPesquisaEmpresa::confirma()
 {
     if (cdsLocEmpresa_->temLinhaAtual())
         accept();
+}
+
+namespace {
+
+// A code typed in a field, as the INTEGER the database keeps it in.
+std::optional<int> CodigoDigitado(const QString& codigo)
+{
+    bool numero = false;
+    const int n = codigo.trimmed().toInt(&numero);
+    return numero ? std::optional<int>(n) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<EntidadeDigitada> ProcuraEntidadeDigitada(Conexao& conexao, const QString& codigo)
+{
+    const std::optional<int> empresa = CodigoDigitado(codigo);
+    if (!empresa)
+        return std::nullopt;
+    Consulta q(conexao, QStringLiteral("qrAux"));
+    q.abre(QStringLiteral("select empresa, nome, codaudesp, TIPO from TABEMPRESA where empresa = ? "),
+           {*empresa});
+    if (q.eof())
+        return std::nullopt;
+    return EntidadeDigitada{q.campo("NOME").asString().trimmed(),
+                            q.campo("TIPO").asString().trimmed().isEmpty()};
+}
+
+void AvisaEntidadeSemTipo(Mensageiro& mensageiro)
+{
+    mensageiro.mensagem(Mensageiro::Icone::Aviso, QStringLiteral("Geração de Arquivos Texto Interrompido!!!"),
+                        QStringLiteral("Tipo da Entidade Não Definido!\rEntre no módulo contas, no menu "
+                                       "\"Cadastro Auxiliares\" - \"14-Entidades Contábeis\" - \"TIPO DE "
+                                       "ENTIDADE\""));
+}
+
+std::optional<QString> ProcuraGrupoDigitado(Conexao& conexao, const QString& codigo)
+{
+    const std::optional<int> grupo = CodigoDigitado(codigo);
+    if (!grupo)
+        return std::nullopt;
+    Consulta q(conexao, QStringLiteral("qrAux"));
+    q.abre(QStringLiteral("select GRUPO, DESCRICAO  from TABEMPGRUPO where GRUPO = ? "), {*grupo});
+    if (q.eof())
+        return std::nullopt;
+    return q.campo("DESCRICAO").asString().trimmed();
 }

@@ -212,22 +212,11 @@ void TfrmGeraArquivoTXT::edEmpresaExit()
         lblNomeEmpresa_->clear();
         return;
     }
-    bool numero = false;
-    const qint64 empresa = codigo.toLongLong(&numero);
-    if (numero) {
-        Consulta q(dm_.Conexao, QStringLiteral("qrAux"));
-        q.abre(QStringLiteral("select empresa, nome, codaudesp, TIPO from TABEMPRESA where empresa = ? "),
-               {empresa});
-        if (!q.eof()) {
-            lblNomeEmpresa_->setText(q.campo("NOME").asString().trimmed());
-            if (q.campo("TIPO").asString().trimmed().isEmpty())
-                mensageiro_.mensagem(
-                    Mensageiro::Icone::Aviso, QStringLiteral("Geração de Arquivos Texto Interrompido!!!"),
-                    QStringLiteral(
-                        "Tipo da Entidade Não Definido!\rEntre no módulo contas, no menu \"Cadastro "
-                        "Auxiliares\" - \"14-Entidades Contábeis\" - \"TIPO DE ENTIDADE\""));
-            return;
-        }
+    if (const auto entidade = ProcuraEntidadeDigitada(dm_.Conexao, codigo)) {
+        lblNomeEmpresa_->setText(entidade->nome);
+        if (entidade->semTipo)
+            AvisaEntidadeSemTipo(mensageiro_);
+        return;
     }
     edEmpresa_->clear();
     lblNomeEmpresa_->clear();
@@ -243,15 +232,9 @@ void TfrmGeraArquivoTXT::edgrupoExit()
         lblDescGrupo_->clear();
         return;
     }
-    bool numero = false;
-    const qint64 grupo = codigo.toLongLong(&numero);
-    if (numero) {
-        Consulta q(dm_.Conexao, QStringLiteral("qrAux"));
-        q.abre(QStringLiteral("select GRUPO, DESCRICAO  from TABEMPGRUPO where GRUPO = ? "), {grupo});
-        if (!q.eof()) {
-            lblDescGrupo_->setText(q.campo("DESCRICAO").asString().trimmed());
-            return;
-        }
+    if (const auto descricao = ProcuraGrupoDigitado(dm_.Conexao, codigo)) {
+        lblDescGrupo_->setText(*descricao);
+        return;
     }
     edgrupo_->clear();
     lblDescGrupo_->clear();
