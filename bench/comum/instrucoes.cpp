@@ -3,6 +3,8 @@
 #include "db/consulta.h"
 
 #include <QDataStream>
+#include <QElapsedTimer>
+#include <cstdio>
 #include <QFile>
 
 namespace {
@@ -68,4 +70,32 @@ qint64 BuscaInstrucoes(Conexao& conexao, const QString& arquivo)
             ++linhas;
     }
     return linhas;
+}
+
+int MedeModo(const QString& modo, Conexao& conexao, const QString& arquivo,
+             const std::function<std::optional<qint64>()>& executa)
+{
+    QElapsedTimer t;
+    qint64 linhas = 0;
+    if (modo == QLatin1String("writer") || modo == QLatin1String("list")) {
+        std::optional<ColetaInstrucoes> coleta;
+        if (modo == QLatin1String("list"))
+            coleta.emplace(conexao);
+        t.start();
+        const std::optional<qint64> escritas = executa();
+        if (!escritas)
+            return 3;
+        linhas = *escritas;
+        if (coleta && !coleta->salva(arquivo))
+            return 4;
+    } else if (modo == QLatin1String("fetch")) {
+        t.start();
+        linhas = BuscaInstrucoes(conexao, arquivo);
+        if (linhas < 0)
+            return 4;
+    } else {
+        return 2;
+    }
+    std::printf("%lld %lld\n", static_cast<long long>(t.elapsed()), static_cast<long long>(linhas));
+    return 0;
 }

@@ -18,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -65,27 +64,11 @@ int main(int argc, char** argv)
     TdmLicitacon lc(dm, saida.path() + QLatin1Char('/'));
     lc.CarregaParametros();
 
-    QElapsedTimer t;
-    qint64 linhas = 0;
-    if (modo == QLatin1String("writer") || modo == QLatin1String("list")) {
-        std::optional<ColetaInstrucoes> coleta;
-        if (modo == QLatin1String("list"))
-            coleta.emplace(dm.Conexao);
-        t.start();
+    const int status = MedeModo(modo, dm.Conexao, a.value(5), [&]() -> std::optional<qint64> {
         lc.GERA_LICITACON(e, obs);
-        linhas = obs.linhasArquivo;
         if (lc.resultado() == ObservadorGeracao::Resultado::Interrompido)
-            return 3;
-        if (coleta && !coleta->salva(a[5]))
-            return 4;
-    } else if (modo == QLatin1String("fetch")) {
-        t.start();
-        linhas = BuscaInstrucoes(dm.Conexao, a[5]);
-        if (linhas < 0)
-            return 4;
-    } else {
-        return uso();
-    }
-    std::printf("%lld %lld\n", static_cast<long long>(t.elapsed()), static_cast<long long>(linhas));
-    return 0;
+            return std::nullopt;
+        return obs.linhasArquivo;
+    });
+    return status == 2 ? uso() : status;
 }

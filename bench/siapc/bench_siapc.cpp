@@ -22,7 +22,6 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -78,29 +77,13 @@ int main(int argc, char** argv)
     if (pad.TEM_ERRO(e, obs) != TdmPAD::Preparo::Pronto)
         return 3;
 
-    QElapsedTimer t;
-    qint64 linhas = 0;
-    if (modo == QLatin1String("writer") || modo == QLatin1String("list")) {
-        std::optional<ColetaInstrucoes> coleta;
-        if (modo == QLatin1String("list")) {
-            // A first run does the one-off maintenance of a new database (court
-            // codes, deduction codes); the statements of a run are those of the next.
-            pad.GERA_PAD(obs);
-            coleta.emplace(dm.Conexao);
-        }
-        t.start();
+    // A first run does the one-off maintenance of a new database (court
+    // codes, deduction codes); the statements of a run are those of the next.
+    if (modo == QLatin1String("list"))
         pad.GERA_PAD(obs);
-        linhas = obs.linhasArquivo;
-        if (coleta && !coleta->salva(a[5]))
-            return 4;
-    } else if (modo == QLatin1String("fetch")) {
-        t.start();
-        linhas = BuscaInstrucoes(dm.Conexao, a[5]);
-        if (linhas < 0)
-            return 4;
-    } else {
-        return uso();
-    }
-    std::printf("%lld %lld\n", static_cast<long long>(t.elapsed()), static_cast<long long>(linhas));
-    return 0;
+    const int status = MedeModo(modo, dm.Conexao, a.value(5), [&]() -> std::optional<qint64> {
+        pad.GERA_PAD(obs);
+        return obs.linhasArquivo;
+    });
+    return status == 2 ? uso() : status;
 }
