@@ -2,6 +2,7 @@
 // observer of a run: status rows, progress, the error log pane.
 
 #include "db/conjunto_cache.h"
+#include "app/gui/estado_geracao.h"
 #include "geracao/log_erros.h"
 #include "licitacon/dm_licitacon.h"
 #include "licitacon/janela/gera_arquivo_licitacon.h"
@@ -16,8 +17,6 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -27,75 +26,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <climits>
 #include <iterator>
 #include <utility>
 
 namespace {
 
 using Estado = ObservadorGeracao::Estado;
-
-// The state icons of the status list: a coloured disc with a white mark, as
-// in the SIAPC window.
-QIcon iconeEstado(Estado estado)
-{
-    constexpr int kLado = 16;
-    QPixmap imagem(kLado, kLado);
-    imagem.fill(Qt::transparent);
-    QPainter p(&imagem);
-    p.setRenderHint(QPainter::Antialiasing);
-    QColor cor;
-    switch (estado) {
-        case Estado::ComErro:
-            cor = QColor(200, 40, 40);
-            break;
-        case Estado::Gerado:
-            cor = QColor(40, 150, 60);
-            break;
-        case Estado::Gerando:
-            cor = QColor(230, 160, 20);
-            break;
-        case Estado::SemDados:
-            cor = QColor(140, 140, 140);
-            break;
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(cor);
-    p.drawEllipse(QRectF(1, 1, kLado - 2, kLado - 2));
-    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    switch (estado) {
-        case Estado::ComErro:
-            p.drawLine(QPointF(5, 5), QPointF(11, 11));
-            p.drawLine(QPointF(11, 5), QPointF(5, 11));
-            break;
-        case Estado::Gerado: {
-            QPainterPath v;
-            v.moveTo(4.5, 8.5);
-            v.lineTo(7, 11);
-            v.lineTo(11.5, 5.5);
-            p.drawPath(v);
-            break;
-        }
-        case Estado::Gerando:
-            for (const qreal x : {5.0, 8.0, 11.0})
-                p.drawPoint(QPointF(x, 8));
-            break;
-        case Estado::SemDados:
-            p.drawLine(QPointF(5, 8), QPointF(11, 8));
-            break;
-    }
-    return QIcon(imagem);
-}
-
-void mostraProgresso(QProgressBar* barra, qint64 posicao, qint64 maximo)
-{
-    const int teto = static_cast<int>(std::clamp<qint64>(maximo, 1, INT_MAX));
-    const int valor = static_cast<int>(std::clamp<qint64>(posicao, 0, teto));
-    barra->setRange(0, teto);
-    barra->setValue(valor);
-    barra->setFormat(QString::asprintf("%.0f%%", maximo > 0 ? 100.0 * valor / teto : 0.0));
-}
 
 // The error-log columns: field, title.
 constexpr std::pair<const char*, const char*> kColunasLog[] = {{"STATUS", "..."},   {"SEQ", "CODIGO"},
@@ -106,8 +42,8 @@ constexpr std::pair<const char*, const char*> kColunasLog[] = {{"STATUS", "..."}
 
 void TfrmGeraArquivoTXTLicitaCon::montaTela()
 {
-    icones_ = {iconeEstado(Estado::ComErro), iconeEstado(Estado::Gerado), iconeEstado(Estado::Gerando),
-               iconeEstado(Estado::SemDados)};
+    icones_ = {IconeEstado(Estado::ComErro), IconeEstado(Estado::Gerado), IconeEstado(Estado::Gerando),
+               IconeEstado(Estado::SemDados)};
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(0, 0, 0, 0);
     coluna->setSpacing(6);
@@ -352,7 +288,7 @@ void TfrmGeraArquivoTXTLicitaCon::adicionaStatus(const QString& arquivo)
 {
     linhaAtual_ = new QTreeWidgetItem(lstStatus_, {arquivo});
     marcaEstado(linhaAtual_, Estado::Gerando);
-    mostraProgresso(GParte_, 0, 0);
+    MostraProgresso(GParte_, 0, 0);
     lstStatus_->scrollToItem(linhaAtual_);
 }
 
@@ -433,12 +369,12 @@ void TfrmGeraArquivoTXTLicitaCon::progressoArquivo(qint64 posicao, qint64 maximo
         GParte_->setRange(0, 0);
         return;
     }
-    mostraProgresso(GParte_, posicao, maximo);
+    MostraProgresso(GParte_, posicao, maximo);
 }
 
 void TfrmGeraArquivoTXTLicitaCon::progressoGeral(int posicao, int maximo)
 {
-    mostraProgresso(GTodos_, posicao, maximo);
+    MostraProgresso(GTodos_, posicao, maximo);
 }
 
 void TfrmGeraArquivoTXTLicitaCon::processaEventos()

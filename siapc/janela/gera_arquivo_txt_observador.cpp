@@ -1,6 +1,7 @@
 // The SIAPC window as the observer of a run: status rows, progress, pages.
 
 #include "siapc/janela/gera_arquivo_txt.h"
+#include "app/gui/estado_geracao.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,22 +15,6 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include <algorithm>
-#include <climits>
-
-namespace {
-
-// The bars show their share as a whole percentage, rounded.
-void mostraProgresso(QProgressBar* barra, qint64 posicao, qint64 maximo)
-{
-    const int teto = static_cast<int>(std::clamp<qint64>(maximo, 1, INT_MAX));
-    const int valor = static_cast<int>(std::clamp<qint64>(posicao, 0, teto));
-    barra->setRange(0, teto);
-    barra->setValue(valor);
-    barra->setFormat(QString::asprintf("%.0f%%", maximo > 0 ? 100.0 * valor / teto : 0.0));
-}
-
-}  // namespace
 
 void TfrmGeraArquivoTXT::mensagem(Icone icone, const QString& titulo, const QString& texto)
 {
@@ -41,7 +26,7 @@ void TfrmGeraArquivoTXT::adicionaStatus(const QString& arquivo)
     linhaAtual_ = new QTreeWidgetItem(lstStatus_, {arquivo});
     marcaEstado(linhaAtual_, Estado::Gerando);
     // The file bar belongs to the file now being written, not the last one.
-    mostraProgresso(GParte_, 0, 0);
+    MostraProgresso(GParte_, 0, 0);
     lstStatus_->scrollToItem(linhaAtual_);
     lstStatus_->setFocus();
 }
@@ -81,12 +66,12 @@ void TfrmGeraArquivoTXT::progressoArquivo(qint64 posicao, qint64 maximo)
         GParte_->setRange(0, 0);
         return;
     }
-    mostraProgresso(GParte_, posicao, maximo);
+    MostraProgresso(GParte_, posicao, maximo);
 }
 
 void TfrmGeraArquivoTXT::progressoGeral(int posicao, int maximo)
 {
-    mostraProgresso(GTodos_, posicao, maximo);
+    MostraProgresso(GTodos_, posicao, maximo);
 }
 
 void TfrmGeraArquivoTXT::processaEventos()

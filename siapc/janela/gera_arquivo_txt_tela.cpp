@@ -1,6 +1,7 @@
 // The controls of the SIAPC window and where they sit.
 
 #include "siapc/dm_pad.h"
+#include "app/gui/estado_geracao.h"
 #include "siapc/janela/gera_arquivo_txt.h"
 
 #include <QCheckBox>
@@ -14,8 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -27,58 +26,6 @@
 namespace {
 
 using Estado = ObservadorGeracao::Estado;
-
-// The state icons of the status list: a coloured disc with a white mark.
-QIcon iconeEstado(Estado estado)
-{
-    constexpr int kLado = 16;
-    QPixmap imagem(kLado, kLado);
-    imagem.fill(Qt::transparent);
-    QPainter p(&imagem);
-    p.setRenderHint(QPainter::Antialiasing);
-    QColor cor;
-    switch (estado) {
-        case Estado::ComErro:
-            cor = QColor(200, 40, 40);
-            break;
-        case Estado::Gerado:
-            cor = QColor(40, 150, 60);
-            break;
-        case Estado::Gerando:
-            cor = QColor(230, 160, 20);
-            break;
-        case Estado::SemDados:
-            cor = QColor(140, 140, 140);
-            break;
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(cor);
-    p.drawEllipse(QRectF(1, 1, kLado - 2, kLado - 2));
-    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    switch (estado) {
-        case Estado::ComErro:
-            p.drawLine(QPointF(5, 5), QPointF(11, 11));
-            p.drawLine(QPointF(11, 5), QPointF(5, 11));
-            break;
-        case Estado::Gerado: {
-            QPainterPath v;
-            v.moveTo(4.5, 8.5);
-            v.lineTo(7, 11);
-            v.lineTo(11.5, 5.5);
-            p.drawPath(v);
-            break;
-        }
-        case Estado::Gerando:
-            for (const qreal x : {5.0, 8.0, 11.0})
-                p.drawPoint(QPointF(x, 8));
-            break;
-        case Estado::SemDados:
-            p.drawLine(QPointF(5, 8), QPointF(11, 8));
-            break;
-    }
-    return QIcon(imagem);
-}
 
 QDateEdit* campoData(const QString& nome, QWidget* pai)
 {
@@ -106,8 +53,8 @@ QPushButton* botaoPasta(const QString& nome, QWidget* pai)
 
 void TfrmGeraArquivoTXT::montaTela()
 {
-    icones_ = {iconeEstado(Estado::ComErro), iconeEstado(Estado::Gerado), iconeEstado(Estado::Gerando),
-               iconeEstado(Estado::SemDados)};
+    icones_ = {IconeEstado(Estado::ComErro), IconeEstado(Estado::Gerado), IconeEstado(Estado::Gerando),
+               IconeEstado(Estado::SemDados)};
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(0, 0, 0, 0);
     coluna->setSpacing(6);
