@@ -1,0 +1,5 @@
+#include "verificacao/cruzamentos.h"
+
+#include "verificacao/verificacao.h"
+
+void CruzaSiapc(const QString&, const QString&, ResultadoVerificacao&) {}

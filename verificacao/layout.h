@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QStringView>
+#include <span>
+
+// The layout of a delivered file as the court's validator reads it: what each
+// field may hold. The checker reads these tables; a writer's tests make sure
+// its lines fit them (every demo file passes the check).
+
+// What a field may hold.
+enum class Conteudo : unsigned char {
+    Livre,    // any text of the code page
+    Brancos,  // blanks only (fixed-width filler)
+    Digitos,  // digits only
+    Valor,    // an amount, summed in the totals. Fixed width: digits only, in
+              // hundredths. Delimited: an optional "-", digits, "," and two digits.
+    Sinal,    // "+" or "-": the sign of the amount field that ends where it starts
+    Data,     // a valid date: DDMMAAAA (fixed width) or DD/MM/AAAA (delimited)
+    Lista,    // one of the codes in `lista`
+    Fixo,     // exactly the text in `lista`
+};
+
+struct CampoLayout {
+    const char* nome;  // the field's name in the court's layout (for the findings)
+    int inicio;        // fixed width: first column, from 1. Delimited: field number, from 1
+    int largura;       // fixed width: width. Delimited: the most characters (0: no limit)
+    Conteudo conteudo;
+    // Lista: the codes, separated by "|" ("CHP|CNC|CNS"). Fixo: the text.
+    const char* lista = nullptr;
+    // An empty value passes the content test: blanks or all zeros in a fixed-width
+    // Data field, an empty delimited field. Fixed-width Digitos/Valor are never empty.
+    bool podeVazio = false;
+};
+
+struct LayoutArquivo {
+    const char* item;  // the item name of the file ("EMPENHO", "LICITACAO")
+    // Fixed width: the detail line's width. Delimited: the number of fields.
+    int tamanho;
+    std::span<const CampoLayout> campos;  // in line order; need not cover every column
+    // Delimited only: the line ends with "|" after its last field.
+    bool separadorNoFim = true;
+};
+
+// The layouts of the SIAPC files (fixed width) and of the LICITACON files
+// (pipe-delimited), one per item of each item table; nullptr for a name
+// without one. Letter case ignored.
+const LayoutArquivo* LayoutSiapc(QStringView item);
+const LayoutArquivo* LayoutLicitacon(QStringView item);
+std::span<const LayoutArquivo> LayoutsSiapc();
+std::span<const LayoutArquivo> LayoutsLicitacon();
+
+// The field of a layout with that name, or nullptr.
+const CampoLayout* CampoPorNome(const LayoutArquivo& layout, const char* nome);

@@ -1,0 +1,6 @@
+#include "verificacao/layout.h"
+
+std::span<const LayoutArquivo> LayoutsSiapcExecucao()
+{
+    return {};
+}

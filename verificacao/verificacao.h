@@ -1,0 +1,89 @@
+#pragma once
+
+#include "format/decimal.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <vector>
+
+struct LayoutArquivo;
+
+// A delivered file read line by line as it is on disk (Windows-1252 bytes).
+class LeitorLinhas {
+public:
+    explicit LeitorLinhas(const QString& caminho);
+    bool abriu() const { return abriu_; }
+    QString erro() const;
+    // The next line without its terminator; false at the end of the file.
+    bool proxima(QByteArray& linha);
+    qint64 numero() const { return numero_; }  // of the line just read, from 1
+    // The line just read ended with CR LF. The last line of a file may end
+    // without a break (the SIAPC trailer does): semFim() tells that case.
+    bool crlf() const { return crlf_; }
+    bool semFim() const { return semFim_; }
+
+private:
+    QFile arquivo_;
+    bool abriu_ = false;
+    qint64 numero_ = 0;
+    bool crlf_ = false;
+    bool semFim_ = false;
+};
+
+// The findings of a check: "file:line: what is wrong", at most `limite` of
+// each kind listed, the rest counted.
+class Achados {
+public:
+    explicit Achados(int limitePorTipo = 20) : limite_(limitePorTipo) {}
+    // tipo groups findings for the limit ("largura", "digitos", "chave_liquidac").
+    // linha 0: the finding is about the whole file.
+    void registra(const char* tipo, const QString& arquivo, qint64 linha, const QString& texto);
+    bool vazio() const { return total_ == 0; }
+    qint64 total() const { return total_; }
+    // The listed lines, in the order found, then one "tipo: N more" line per kind over its limit.
+    QStringList linhas() const;
+
+private:
+    int limite_;
+    qint64 total_ = 0;
+    QStringList listados_;
+    std::map<QString, qint64> porTipo_;
+};
+
+// The sum of one amount field of one file, for the entity its header names.
+struct TotalCampo {
+    QString arquivo;   // file name
+    QString entidade;  // the header's CNPJ and name
+    QString campo;     // the layout's field name
+    Decimal soma;      // signed, in the field's unit (scale 2)
+    qint64 linhas = 0; // detail lines summed
+};
+
+struct ResultadoVerificacao {
+    Achados achados;
+    std::vector<TotalCampo> totais;
+    QStringList arquivos;     // the files checked, in item order
+    QStringList observacoes;  // what was not compared, and why
+};
+
+enum class Sistema { Siapc, Licitacon };
+
+// Progress: the file being checked and how many of the total are done.
+using ProgressoVerificacao = std::function<void(const QString& arquivo, int feitos, int total)>;
+
+// Checks the files of one delivery in pasta: each file present that has a
+// layout against it, then the files against each other. auxiliar (SIAPC,
+// may be empty) is a folder with an earlier bimester's files of the same year.
+ResultadoVerificacao VerificaPasta(const QString& pasta, Sistema sistema, const QString& auxiliar = {},
+                                   const ProgressoVerificacao& progresso = {});
+
+// One file against its layout; adds its findings and totals to r.
+void VerificaArquivo(const QString& caminho, const LayoutArquivo& layout, Sistema sistema,
+                     ResultadoVerificacao& r);
+
+// The totals as CSV (";"-separated, decimal comma, UTF-8 with a header row).
+QByteArray TotaisCsv(const ResultadoVerificacao& r);
