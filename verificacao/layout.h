@@ -30,6 +30,10 @@ struct CampoLayout {
     // An empty value passes the content test: blanks or all zeros in a fixed-width
     // Data field, an empty delimited field. Fixed-width Digitos/Valor are never empty.
     bool podeVazio = false;
+    // Fixed-width Valor only: the amount carries its own sign in its first
+    // position, "-" for a negative amount followed by digits, digits
+    // throughout otherwise (the revenue files: "-" and 12 digits or 13 digits).
+    bool sinalNaFrente = false;
 };
 
 struct LayoutArquivo {
@@ -39,6 +43,11 @@ struct LayoutArquivo {
     std::span<const CampoLayout> campos;  // in line order; need not cover every column
     // Delimited only: the line ends with "|" after its last field.
     bool separadorNoFim = true;
+    // Fixed width only: a second width a detail line may have (0: none), for
+    // a file whose one line is shorter when it has nothing to say (LEIAME:
+    // 1024 with a note, 100 with "Sem Informações"). The fields of such a
+    // line are checked as far as it reaches.
+    int tamanhoAlternativo = 0;
 };
 
 // The layouts of the SIAPC files (fixed width) and of the LICITACON files
