@@ -53,8 +53,9 @@ bool ImprimeVerificacao(const ResultadoVerificacao& r, QTextStream& out)
         out << QStringLiteral("Observação: ") << o << '\n';
 
     if (!r.totais.empty()) {
-        const QStringList titulos = {QStringLiteral("Arquivo"), QStringLiteral("Entidade"), QStringLiteral("Campo"),
-                                     QStringLiteral("Linhas"), QStringLiteral("Soma")};
+        const QStringList titulos = {QStringLiteral("Arquivo"), QStringLiteral("Entidade"),
+                                     QStringLiteral("Campo"), QStringLiteral("Linhas"),
+                                     QStringLiteral("Soma")};
         std::vector<QStringList> linhas;
         for (const TotalCampo& t : r.totais)
             linhas.push_back({t.arquivo, t.entidade, t.campo, QString::number(t.linhas),
@@ -84,7 +85,8 @@ bool ImprimeVerificacao(const ResultadoVerificacao& r, QTextStream& out)
     QString resumo = QStringLiteral("Verificação: ") +
                      quantos(r.arquivos.size(), "1 arquivo conferido", "%1 arquivos conferidos",
                              "nenhum arquivo conferido") +
-                     QStringLiteral(", ") + quantos(r.achados.total(), "1 achado", "%1 achados", "nenhum achado");
+                     QStringLiteral(", ") +
+                     quantos(r.achados.total(), "1 achado", "%1 achados", "nenhum achado");
     if (!r.observacoes.isEmpty())
         resumo += QStringLiteral(", ") + quantos(r.observacoes.size(), "1 observação", "%1 observações", "");
     out << resumo << '.' << Qt::endl;
@@ -134,14 +136,15 @@ int ComandoVerificar(const QStringList& argumentos)
         }
     }
 
-    const ResultadoVerificacao r = VerificaPasta(QDir(pasta).absolutePath(),
-                                                 licitacon ? Sistema::Licitacon : Sistema::Siapc,
-                                                 auxiliar.isEmpty() ? QString() : QDir(auxiliar).absolutePath());
+    const ResultadoVerificacao r =
+        VerificaPasta(QDir(pasta).absolutePath(), licitacon ? Sistema::Licitacon : Sistema::Siapc,
+                      auxiliar.isEmpty() ? QString() : QDir(auxiliar).absolutePath());
     const bool sao = ImprimeVerificacao(r, out);
     if (!csv.isEmpty()) {
         QSaveFile arquivo(csv);
         if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(TotaisCsv(r)) < 0 || !arquivo.commit()) {
-            err << QStringLiteral("Não foi possível gravar \"%1\": %2").arg(csv, arquivo.errorString()) << Qt::endl;
+            err << QStringLiteral("Não foi possível gravar \"%1\": %2").arg(csv, arquivo.errorString())
+                << Qt::endl;
             return 4;
         }
     }

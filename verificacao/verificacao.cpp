@@ -119,8 +119,9 @@ void Achados::registra(const char* tipo, const QString& arquivo, qint64 linha, c
         n = &porTipo_.emplace_back(QString::fromLatin1(tipo), 0).second;
     if (++*n > limite_)
         return;
-    listados_ << (linha > 0 ? arquivo + QLatin1Char(':') + QString::number(linha) + QStringLiteral(": ") + texto
-                            : arquivo + QStringLiteral(": ") + texto);
+    listados_ << (linha > 0
+                      ? arquivo + QLatin1Char(':') + QString::number(linha) + QStringLiteral(": ") + texto
+                      : arquivo + QStringLiteral(": ") + texto);
 }
 
 bool Achados::listaria(const char* tipo) const
@@ -171,14 +172,14 @@ constexpr std::array<unsigned char, 256> kClasses = [] {
     return c;
 }();
 
-bool digito(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 bool soDigitos(QByteArrayView v)
 {
-    return !v.isEmpty() && std::all_of(v.begin(), v.end(), digito);
+    if (v.isEmpty())
+        return false;
+    for (const char c : v)
+        if (static_cast<unsigned char>(c - '0') > 9)
+            return false;
+    return true;
 }
 
 bool so(QByteArrayView v, char c)
@@ -200,9 +201,14 @@ int numero(QByteArrayView v)
     return int(inteiro(v));
 }
 
+// Every line may hold several dates: computed here rather than through a calendar object.
 bool dataValida(int dia, int mes, int ano)
 {
-    return ano >= 1 && mes >= 1 && mes <= 12 && dia >= 1 && dia <= UltimoDiaMes(mes, ano);
+    static constexpr int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (ano < 1 || mes < 1 || mes > 12 || dia < 1)
+        return false;
+    const bool bissexto = (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
+    return dia <= kDias[mes - 1] + (mes == 2 && bissexto ? 1 : 0);
 }
 
 // DDMMAAAA
@@ -215,8 +221,9 @@ bool dataCorrida(QByteArrayView v)
 // DD/MM/AAAA
 bool dataBarras(QByteArrayView v)
 {
-    return v.size() == 10 && v[2] == '/' && v[5] == '/' && soDigitos(v.first(2)) && soDigitos(v.sliced(3, 2)) &&
-           soDigitos(v.sliced(6)) && dataValida(numero(v.first(2)), numero(v.sliced(3, 2)), numero(v.sliced(6)));
+    return v.size() == 10 && v[2] == '/' && v[5] == '/' && soDigitos(v.first(2)) &&
+           soDigitos(v.sliced(3, 2)) && soDigitos(v.sliced(6)) &&
+           dataValida(numero(v.first(2)), numero(v.sliced(3, 2)), numero(v.sliced(6)));
 }
 
 QByteArrayView aparado(QByteArrayView v)
@@ -250,11 +257,13 @@ QString hex(unsigned char b)
     return QStringLiteral("0x") + QString::number(b, 16).toUpper().rightJustified(2, QLatin1Char('0'));
 }
 
+constexpr QByteArrayView kFinalizador("FINALIZADOR");
+
 // A field of the layout, ready for the per-line loop.
 struct CampoPronto {
     const CampoLayout* campo;
-    qsizetype pos;      // fixed width: first column, from 0; delimited: field index, from 0
-    qsizetype largura;  // fixed width: width; delimited: the most characters (0: no limit)
+    qsizetype pos;                    // fixed width: first column, from 0; delimited: field index, from 0
+    qsizetype largura;                // fixed width: width; delimited: the most characters (0: no limit)
     std::vector<QByteArray> codigos;  // Lista, Fixo
     int soma = -1;                    // Valor: its place in the sums
     qsizetype sinal = -1;             // Valor: the column (field index) of its Sinal field, -1 none
@@ -348,7 +357,8 @@ void Verificador::executa()
 {
     LeitorLinhas leitor(caminho_);
     if (!leitor.abriu()) {
-        acha("arquivo", 0, [&] { return QStringLiteral("não foi possível abrir o arquivo: %1").arg(leitor.erro()); });
+        acha("arquivo", 0,
+             [&] { return QStringLiteral("não foi possível abrir o arquivo: %1").arg(leitor.erro()); });
         return;
     }
     qint64 detalhes = 0;
@@ -358,7 +368,8 @@ void Verificador::executa()
         linhaAtual_ = l;
         confereBytes(l);
         if (linhaFinalizador_ > 0) {
-            acha("finalizador", linhaFinalizador_, [] { return QStringLiteral("finalizador antes do fim do arquivo"); });
+            acha("finalizador", linhaFinalizador_,
+                 [] { return QStringLiteral("finalizador antes do fim do arquivo"); });
             linhaFinalizador_ = 0;
         }
         if (linha_ == 1) {
@@ -369,7 +380,7 @@ void Verificador::executa()
                 cabecalhoFixo(l);
             continue;
         }
-        if (!delimitado_ && l.startsWith("FINALIZADOR")) {
+        if (!delimitado_ && l.size() >= kFinalizador.size() && l.first(kFinalizador.size()) == kFinalizador) {
             // Checked once the end of the file shows whether it is the last line.
             linhaFinalizador_ = linha_;
             finalizador_ = l.toByteArray();
@@ -408,9 +419,25 @@ void Verificador::executa()
 
 void Verificador::confereBytes(QByteArrayView l)
 {
+    // Eight bytes at a time: printable ASCII (0x20 to 0x7E), nearly all of a
+    // file, passes without looking at each byte; only a word holding
+    // anything else goes through the table.
+    constexpr quint64 kUm = 0x0101010101010101ULL;
+    constexpr quint64 kAlto = 0x8080808080808080ULL;
     unsigned char classes = 0;
-    for (const char c : l)
-        classes |= kClasses[static_cast<unsigned char>(c)];
+    const char* p = l.data();
+    const char* const fim = p + l.size();
+    for (; fim - p >= 8; p += 8) {
+        quint64 x;
+        std::memcpy(&x, p, 8);
+        const quint64 del = x ^ (kUm * 0x7F);
+        const quint64 fora = (x | ((x - kUm * 0x20) & ~x) | ((del - kUm) & ~del)) & kAlto;
+        if (fora)
+            for (int i = 0; i < 8; ++i)
+                classes |= kClasses[static_cast<unsigned char>(p[i])];
+    }
+    for (; p < fim; ++p)
+        classes |= kClasses[static_cast<unsigned char>(*p)];
     if (classes == ByteBom)
         return;
     const auto primeiro = [&](unsigned char classe) {
@@ -469,7 +496,8 @@ void Verificador::cabecalhoFixo(QByteArrayView l)
     };
     const QByteArrayView cnpj = parte(0, 14);
     if (l.size() >= 14 && !soDigitos(cnpj))
-        acha("cabecalho", [&] { return QStringLiteral("CNPJ do cabeçalho não numérico: %1").arg(entre(cnpj)); });
+        acha("cabecalho",
+             [&] { return QStringLiteral("CNPJ do cabeçalho não numérico: %1").arg(entre(cnpj)); });
     const QByteArrayView fixo = parte(14, 4);
     if (l.size() >= 18 && fixo != QByteArrayView("0101"))
         acha("cabecalho", [&] {
@@ -477,7 +505,8 @@ void Verificador::cabecalhoFixo(QByteArrayView l)
         });
     const QByteArrayView ano = parte(18, 4);
     if (l.size() >= 22 && !soDigitos(ano))
-        acha("cabecalho", [&] { return QStringLiteral("ano do cabeçalho não numérico: %1").arg(entre(ano)); });
+        acha("cabecalho",
+             [&] { return QStringLiteral("ano do cabeçalho não numérico: %1").arg(entre(ano)); });
     for (const qsizetype inicio : {22, 30}) {
         const QByteArrayView data = parte(inicio, 8);
         if (l.size() >= inicio + 8 && !dataCorrida(data))
@@ -493,7 +522,8 @@ void Verificador::cabecalhoFixo(QByteArrayView l)
         acha("cabecalho", [&] {
             return QStringLiteral("número da remessa do cabeçalho não numérico: %1").arg(entre(remessa));
         });
-    const QByteArrayView nome = l.size() > 38 ? l.sliced(38, std::min<qsizetype>(80, l.size() - 38)) : QByteArrayView();
+    const QByteArrayView nome =
+        l.size() > 38 ? l.sliced(38, std::min<qsizetype>(80, l.size() - 38)) : QByteArrayView();
     entidade_ = (texto(cnpj) + QLatin1Char(' ') + texto(nome).trimmed()).trimmed();
 }
 
@@ -511,7 +541,8 @@ void Verificador::cabecalhoDelimitado(QByteArrayView l)
     if (partes.size() != 6)
         acha("cabecalho", [&] {
             return QStringLiteral(
-                       "cabeçalho com %1 campos (esperados 6: CNPJ, três datas, nome da entidade e número de linhas)")
+                       "cabeçalho com %1 campos (esperados 6: CNPJ, três datas, nome da entidade e número de "
+                       "linhas)")
                 .arg(partes.size());
         });
     if (partes[0].size() != 14 || !soDigitos(partes[0]))
@@ -534,15 +565,18 @@ void Verificador::cabecalhoDelimitado(QByteArrayView l)
                 return QStringLiteral("número de linhas do cabeçalho não numérico: %1").arg(entre(partes[5]));
             });
     }
-    entidade_ = (texto(partes[0]) + QLatin1Char(' ') + (partes.size() > 4 ? texto(partes[4]).trimmed() : QString()))
-                    .trimmed();
+    entidade_ =
+        (texto(partes[0]) + QLatin1Char(' ') + (partes.size() > 4 ? texto(partes[4]).trimmed() : QString()))
+            .trimmed();
 }
 
 void Verificador::detalheFixo(QByteArrayView l)
 {
     if (l.size() != layout_.tamanho) {
         acha("largura", [&] {
-            return QStringLiteral("linha com %1 caracteres (esperados %2)").arg(l.size()).arg(layout_.tamanho);
+            return QStringLiteral("linha com %1 caracteres (esperados %2)")
+                .arg(l.size())
+                .arg(layout_.tamanho);
         });
         return;  // the fields would be read from the wrong columns
     }
@@ -594,7 +628,8 @@ void Verificador::detalheDelimitado(QByteArrayView l)
 }
 
 // The sign field's value in the current line (the field itself is checked on its own).
-bool negativoEm(QByteArrayView linha, const std::vector<qsizetype>& separadores, bool delimitado, qsizetype sinal)
+bool negativoEm(QByteArrayView linha, const std::vector<qsizetype>& separadores, bool delimitado,
+                qsizetype sinal)
 {
     if (sinal < 0)
         return false;
@@ -609,20 +644,23 @@ bool negativoEm(QByteArrayView linha, const std::vector<qsizetype>& separadores,
 void Verificador::confereCampo(const CampoPronto& c, QByteArrayView v)
 {
     const CampoLayout& campo = *c.campo;
-    const QLatin1StringView nome(campo.nome);
-    const bool vazio = delimitado_ ? v.isEmpty() : so(v, ' ');
+    // Read only when a finding is written (a strlen per field and line adds up).
+    const auto nome = [&campo] { return QLatin1StringView(campo.nome); };
+    const auto vazio = [&] { return delimitado_ ? v.isEmpty() : so(v, ' '); };
     switch (campo.conteudo) {
         case Conteudo::Livre:
             return;
         case Conteudo::Brancos:
             if (!so(v, ' '))
-                acha("brancos", [&] { return QStringLiteral("campo %1 não está em branco: %2").arg(nome, entre(v)); });
+                acha("brancos",
+                     [&] { return QStringLiteral("campo %1 não está em branco: %2").arg(nome(), entre(v)); });
             return;
         case Conteudo::Digitos:
-            if (delimitado_ && vazio && campo.podeVazio)
+            if (delimitado_ && campo.podeVazio && vazio())
                 return;
             if (!soDigitos(v))
-                acha("digitos", [&] { return QStringLiteral("campo %1 não numérico: %2").arg(nome, entre(v)); });
+                acha("digitos",
+                     [&] { return QStringLiteral("campo %1 não numérico: %2").arg(nome(), entre(v)); });
             return;
         case Conteudo::Valor: {
             const bool negativo = negativoEm(linhaAtual_, separadores_, delimitado_, c.sinal);
@@ -631,38 +669,44 @@ void Verificador::confereCampo(const CampoPronto& c, QByteArrayView v)
                     somaValor(c, inteiro(v), negativo);
                 else
                     acha("valor", [&] {
-                        return QStringLiteral("campo %1 não é um valor em centavos: %2").arg(nome, entre(v));
+                        return QStringLiteral("campo %1 não é um valor em centavos: %2")
+                            .arg(nome(), entre(v));
                     });
                 return;
             }
-            if (vazio && campo.podeVazio)
+            if (campo.podeVazio && vazio())
                 return;
             // -?d+,dd
             const bool menos = v.startsWith('-');
             const QByteArrayView numero = menos ? v.sliced(1) : v;
             const qsizetype k = numero.size() - 3;
-            if (k >= 1 && k <= 16 && numero[k] == ',' && soDigitos(numero.first(k)) && soDigitos(numero.sliced(k + 1))) {
-                somaValor(c, inteiro(numero.first(k)) * 100 + inteiro(numero.sliced(k + 1)), menos || negativo);
+            if (k >= 1 && k <= 16 && numero[k] == ',' && soDigitos(numero.first(k)) &&
+                soDigitos(numero.sliced(k + 1))) {
+                somaValor(c, inteiro(numero.first(k)) * 100 + inteiro(numero.sliced(k + 1)),
+                          menos || negativo);
             } else {
                 acha("valor", [&] {
-                    return QStringLiteral("campo %1 não é um valor (-999,99): %2").arg(nome, entre(v));
+                    return QStringLiteral("campo %1 não é um valor (-999,99): %2").arg(nome(), entre(v));
                 });
             }
             return;
         }
         case Conteudo::Sinal:
-            if (vazio && campo.podeVazio)
+            if (campo.podeVazio && vazio())
                 return;
-            if (v != QByteArrayView("+") && v != QByteArrayView("-"))
-                acha("sinal", [&] { return QStringLiteral("campo %1 não é \"+\" nem \"-\": %2").arg(nome, entre(v)); });
+            if (v.size() != 1 || (v[0] != '+' && v[0] != '-'))
+                acha("sinal", [&] {
+                    return QStringLiteral("campo %1 não é \"+\" nem \"-\": %2").arg(nome(), entre(v));
+                });
             return;
         case Conteudo::Data:
-            if (campo.podeVazio && (vazio || (!delimitado_ && so(v, '0'))))
+            if (campo.podeVazio && (vazio() || (!delimitado_ && so(v, '0'))))
                 return;
             if (!(delimitado_ ? dataBarras(v) : dataCorrida(v)))
                 acha("data", [&] {
                     return QStringLiteral("campo %1 não é uma data válida (%2): %3")
-                        .arg(nome, delimitado_ ? QStringLiteral("DD/MM/AAAA") : QStringLiteral("DDMMAAAA"), entre(v));
+                        .arg(nome(), delimitado_ ? QStringLiteral("DD/MM/AAAA") : QStringLiteral("DDMMAAAA"),
+                             entre(v));
                 });
             return;
         case Conteudo::Lista:
@@ -677,12 +721,12 @@ void Verificador::confereCampo(const CampoPronto& c, QByteArrayView v)
             if (campo.conteudo == Conteudo::Lista)
                 acha("lista", [&] {
                     return QStringLiteral("campo %1 fora da lista (%2): %3")
-                        .arg(nome, QLatin1StringView(campo.lista ? campo.lista : ""), entre(v));
+                        .arg(nome(), QLatin1StringView(campo.lista ? campo.lista : ""), entre(v));
                 });
             else
                 acha("fixo", [&] {
                     return QStringLiteral("campo %1 diferente de \"%2\": %3")
-                        .arg(nome, QLatin1StringView(campo.lista ? campo.lista : ""), entre(v));
+                        .arg(nome(), QLatin1StringView(campo.lista ? campo.lista : ""), entre(v));
                 });
             return;
         }
@@ -724,7 +768,8 @@ void Verificador::confereFinalizador(qint64 detalhes)
 
 }  // namespace
 
-void VerificaArquivo(const QString& caminho, const LayoutArquivo& layout, Sistema sistema, ResultadoVerificacao& r)
+void VerificaArquivo(const QString& caminho, const LayoutArquivo& layout, Sistema sistema,
+                     ResultadoVerificacao& r)
 {
     Verificador(caminho, layout, sistema, r).executa();
 }
@@ -762,7 +807,8 @@ ResultadoVerificacao VerificaPasta(const QString& pasta, Sistema sistema, const 
     for (ArquivoDoItem& a : arquivosDoSistema(sistema))
         if (QFileInfo(dir.filePath(a.arquivo)).isFile())
             presentes.push_back(std::move(a));
-    const QString nomeSistema = sistema == Sistema::Siapc ? QStringLiteral("SIAPC") : QStringLiteral("LICITACON");
+    const QString nomeSistema =
+        sistema == Sistema::Siapc ? QStringLiteral("SIAPC") : QStringLiteral("LICITACON");
     if (presentes.empty()) {
         // A folder without any file of the delivery is not a sound delivery.
         r.achados.registra("arquivo", QDir::toNativeSeparators(dir.absolutePath()), 0,

@@ -74,11 +74,11 @@ private:
 
 // The sum of one amount field of one file, for the entity its header names.
 struct TotalCampo {
-    QString arquivo;   // file name
-    QString entidade;  // the header's CNPJ and name
-    QString campo;     // the layout's field name
-    Decimal soma;      // signed, in the field's unit (scale 2)
-    qint64 linhas = 0; // detail lines summed
+    QString arquivo;    // file name
+    QString entidade;   // the header's CNPJ and name
+    QString campo;      // the layout's field name
+    Decimal soma;       // signed, in the field's unit (scale 2)
+    qint64 linhas = 0;  // detail lines summed
 };
 
 struct ResultadoVerificacao {

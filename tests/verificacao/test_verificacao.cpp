@@ -26,6 +26,7 @@ inline void PrintTo(const QStringList& l, std::ostream* os)
 
 namespace {
 
+// clang-format off
 // Fixed width, 35 columns: columns 28 to 32 are not listed (free text).
 constexpr CampoLayout kCamposFixos[] = {
     {"CODIGO", 1, 5, Conteudo::Digitos},
@@ -61,6 +62,7 @@ const QByteArray kCabecalho = "12345678000199" "0101" "2026" "31122026" "3112202
 const QByteArray kLinha = "00001" "00012345" "+" "31122026" "A " "XYZ" "livre" "   ";
 const QByteArray kCabecalhoLC = "12345678000199|01/01/2026|31/12/2026|02/01/2027|PREFEITURA TESTE|";
 const QByteArray kLinhaLC = "1|31/12/2026|-12,34|S|Fulano|";
+// clang-format on
 
 // kLinha with bytes from column `coluna` (from 1) replaced.
 QByteArray troca(int coluna, const QByteArray& bytes)
@@ -124,6 +126,7 @@ TEST_F(Verificacao, EachKindOfFindingInABrokenFile)
 {
     const Sistema S = Sistema::Siapc;
     const Sistema L = Sistema::Licitacon;
+    // clang-format off
     const Caso casos[] = {
         // Fixed width: the detail lines.
         {"largura", kFixo, S, fixo({kLinha, kLinha.left(34)}), {"T.txt:3: linha com 34 caracteres (esperados 35)"}},
@@ -210,6 +213,7 @@ TEST_F(Verificacao, EachKindOfFindingInABrokenFile)
         {"numero de linhas LC", kDelimitado, L, QByteArray(delimitado({kLinhaLC})).replace(kCabecalhoLC.size(), 1, "x"),
          {"T.txt:1: número de linhas do cabeçalho não numérico: \"x\""}},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         const ResultadoVerificacao r = verifica(c.conteudo, c.layout, c.sistema);
         EXPECT_EQ(r.achados.linhas(), c.esperado) << c.nome;
