@@ -832,7 +832,7 @@ ResultadoVerificacao VerificaPasta(const QString& pasta, Sistema sistema, const 
         ++feitos;
     }
     if (progresso)
-        progresso(QStringLiteral("cruzamentos"), feitos, total);
+        progresso(QStringLiteral("cruzamento dos arquivos"), feitos, total);
     if (sistema == Sistema::Siapc)
         CruzaSiapc(pasta, auxiliar, r);
     else
