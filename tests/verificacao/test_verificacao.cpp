@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <ostream>
+#include <tuple>
+#include <vector>
 
 inline void PrintTo(const QString& s, std::ostream* os)
 {
@@ -325,6 +328,27 @@ TEST_F(Verificacao, AFolderWithoutAnyFileOfTheSystemIsAFinding)
                                                    : QStringLiteral(": nenhum arquivo LICITACON na pasta"))));
         EXPECT_TRUE(r.arquivos.isEmpty());
     }
+}
+
+// Whether a file has a layout yet or not, each present file is either checked
+// or said not to be, in the order of the item table.
+TEST_F(Verificacao, AFolderIsCheckedInItemOrder)
+{
+    grava(QStringLiteral("LIQUIDAC.txt"), fixo({}));
+    grava(QStringLiteral("EMPENHO.txt"), fixo({}));
+    grava(QStringLiteral("empenho.TXT"), fixo({}));  // not the item's file name
+    std::vector<std::tuple<QString, int, int>> passos;
+    const ResultadoVerificacao r = VerificaPasta(
+        pasta_.path(), Sistema::Siapc, {},
+        [&](const QString& arquivo, int feitos, int total) { passos.emplace_back(arquivo, feitos, total); });
+    EXPECT_EQ(passos, (std::vector<std::tuple<QString, int, int>>{
+                          {"EMPENHO.txt", 0, 2}, {"LIQUIDAC.txt", 1, 2}, {"cruzamento dos arquivos", 2, 2}}));
+    QStringList vistos = r.arquivos;
+    for (const QString& o : r.observacoes)
+        if (o.endsWith(QStringLiteral(": sem leiaute para conferir; o arquivo não foi verificado")))
+            vistos << o.section(QLatin1Char(':'), 0, 0);
+    std::sort(vistos.begin(), vistos.end());
+    EXPECT_EQ(vistos, (QStringList{"EMPENHO.txt", "LIQUIDAC.txt"}));
 }
 
 TEST_F(Verificacao, TotalsAsCsv)
