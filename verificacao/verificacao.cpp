@@ -572,7 +572,7 @@ void Verificador::cabecalhoDelimitado(QByteArrayView l)
 
 void Verificador::detalheFixo(QByteArrayView l)
 {
-    if (l.size() != layout_.tamanho) {
+    if (layout_.tamanho > 0 && l.size() != layout_.tamanho) {
         acha("largura", [&] {
             return QStringLiteral("linha com %1 caracteres (esperados %2)")
                 .arg(l.size())

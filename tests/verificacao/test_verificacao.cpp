@@ -256,6 +256,13 @@ TEST_F(Verificacao, SoundFilesGiveNoFindingAndTheirTotals)
     EXPECT_EQ(r.totais[0].linhas, 3);
     EXPECT_EQ(r.totais[0].soma, (Decimal{-1234 + 10000 + 5, 2}));
 
+    // A layout of lines that vary in width: the fields a line reaches are checked.
+    const LayoutArquivo variavel{"VARIAVEL", 0, std::span(kCamposFixos).first(1)};
+    r = verifica(fixo({kLinha, "00002", "12345678"}), variavel, Sistema::Siapc);
+    EXPECT_EQ(r.achados.linhas(), QStringList());
+    r = verifica(fixo({"0000X"}), variavel, Sistema::Siapc);
+    EXPECT_EQ(r.achados.linhas(), QStringList("T.txt:2: campo CODIGO não numérico: \"0000X\""));
+
     r = verifica(delimitado({"1|2,00", "2|-0,50"}), kSemFim, Sistema::Licitacon);
     EXPECT_EQ(r.achados.linhas(), QStringList());
     EXPECT_EQ(r.totais.at(0).soma, (Decimal{150, 2}));
