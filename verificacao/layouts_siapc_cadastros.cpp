@@ -280,7 +280,7 @@ std::span<const LayoutArquivo> LayoutsSiapcCadastros()
         Layout("CREDOR", 236, kCredor),
         Layout("CTA_DISP", 60, kCtaDisp),
         // The operations file is its frame alone: the program writes no
-        // detail line in it, so any line there is of a wrong width.
+        // detail line in it and has no line layout for one (width 0).
         Layout("CTA_OPER", 0, {}),
         Layout("BREC_ANT", 230, kBrecAnt),
         Layout("REC_ANT", 187, kRecAnt),

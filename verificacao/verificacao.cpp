@@ -572,7 +572,8 @@ void Verificador::cabecalhoDelimitado(QByteArrayView l)
 
 void Verificador::detalheFixo(QByteArrayView l)
 {
-    if (layout_.tamanho > 0 && l.size() != layout_.tamanho) {
+    if (layout_.tamanho > 0 && l.size() != layout_.tamanho &&
+        !(layout_.tamanhoAlternativo > 0 && l.size() == layout_.tamanhoAlternativo)) {
         acha("largura", [&] {
             return QStringLiteral("linha com %1 caracteres (esperados %2)")
                 .arg(l.size())
@@ -665,7 +666,10 @@ void Verificador::confereCampo(const CampoPronto& c, QByteArrayView v)
         case Conteudo::Valor: {
             const bool negativo = negativoEm(linhaAtual_, separadores_, delimitado_, c.sinal);
             if (!delimitado_) {
-                if (soDigitos(v) && v.size() <= 18)
+                // "-" in front and digits: a negative amount that carries its own sign.
+                if (campo.sinalNaFrente && v.size() > 1 && v.front() == '-' && soDigitos(v.sliced(1)))
+                    somaValor(c, inteiro(v.sliced(1)), true);
+                else if (soDigitos(v) && v.size() <= 18)
                     somaValor(c, inteiro(v), negativo);
                 else
                     acha("valor", [&] {
