@@ -32,6 +32,9 @@ constexpr CampoLayout ValorSinalizado(const char* nome, int inicio, int largura)
 // The court's three-digit code of a revenue deduction ("000": no deduction).
 constexpr const char* kCodigosDeducao = "000|101|102|103|105|106|108|109";
 
+// One field a line, in column order.
+// clang-format off
+
 // --- Revenue --------------------------------------------------------------
 
 constexpr CampoLayout kBalRec[] = {
@@ -254,6 +257,8 @@ constexpr CampoLayout kCadastro[] = {
 constexpr CampoLayout kLeiame[] = {
     {"OBSERVACAO", 1, 1024, C::Livre},
 };
+
+// clang-format on
 
 LayoutArquivo Layout(const char* item, int tamanho, std::span<const CampoLayout> campos, int alternativo = 0)
 {

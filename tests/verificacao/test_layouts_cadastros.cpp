@@ -14,19 +14,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLatin1StringView>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <QLatin1StringView>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
 // The items whose layouts these are, in the order of their table.
-const char* const kItens[] = {"BAL_REC",  "RECEITA",  "ORGAO",    "UNIORCAM", "FUNCAO",   "SUBFUNC",
-                              "PROGRAMA", "PROJATIV", "RUBRICA",  "RECURSO",  "CREDOR",   "CTA_DISP",
-                              "CTA_OPER", "BREC_ANT", "REC_ANT",  "BRUB_ANT", "CADASTRO", "LEIAME"};
+const char* const kItens[] = {"BAL_REC",  "RECEITA",  "ORGAO",   "UNIORCAM", "FUNCAO",   "SUBFUNC",
+                              "PROGRAMA", "PROJATIV", "RUBRICA", "RECURSO",  "CREDOR",   "CTA_DISP",
+                              "CTA_OPER", "BREC_ANT", "REC_ANT", "BRUB_ANT", "CADASTRO", "LEIAME"};
 
 const ItemSiapc& Item(const char* nome)
 {
@@ -229,9 +229,9 @@ QString LinhaBase(QStringView item)
 struct Caso {
     const char* descricao;
     const char* item;
-    int inicio;           // first column changed; 0: the line as it is
-    const char* texto;    // what stands there instead
-    const char* campo;    // the field the finding names; nullptr: no finding
+    int inicio;         // first column changed; 0: the line as it is
+    const char* texto;  // what stands there instead
+    const char* campo;  // the field the finding names; nullptr: no finding
 };
 
 const Caso kCasos[] = {
@@ -269,7 +269,8 @@ QString GravaArquivo(const QString& pasta, const char* item, const QString& linh
     if (!f.open(QIODevice::WriteOnly))
         return {};
     QStringEncoder ansi("windows-1252");
-    const QString cabecalho = QStringLiteral("12345678000195") + "0101" "2017" "31122017" "31122017" +
+    // CNPJ, 0101 and the year, the end date twice, the entity's name.
+    const QString cabecalho = QStringLiteral("12345678000195010120173112201731122017") +
                               Texto("MUNICIPIO DE DEMONSTRACAO", 80) +
                               (comRemessa ? QStringLiteral("000000000007") : QString());
     f.write(ansi.encode(cabecalho + "\r\n" + linha + "\r\nFINALIZADOR0000000001"));
@@ -321,8 +322,9 @@ TEST(LayoutsCadastrosLinhas, AmountsSignedInFrontAreSummedWithTheirSign)
         ResultadoVerificacao r;
         VerificaArquivo(GravaArquivo(pasta.path(), c.item, LinhaBase(QString::fromLatin1(c.item))),
                         *LayoutSiapc(QString::fromLatin1(c.item)), Sistema::Siapc, r);
-        const auto t = std::find_if(r.totais.begin(), r.totais.end(),
-                                    [&](const TotalCampo& x) { return x.campo == QLatin1StringView(c.campo); });
+        const auto t = std::find_if(r.totais.begin(), r.totais.end(), [&](const TotalCampo& x) {
+            return x.campo == QLatin1StringView(c.campo);
+        });
         ASSERT_NE(t, r.totais.end());
         EXPECT_EQ(t->soma, (Decimal{c.centavos, 2}));
         EXPECT_EQ(t->linhas, 1);
@@ -342,7 +344,8 @@ TEST(LayoutsCadastrosLinhas, LeiameTakesEitherOfItsTwoWidths)
         SCOPED_TRACE(c.largura);
         const QString linha = Texto("Sem Informações", c.largura);
         ResultadoVerificacao r;
-        VerificaArquivo(GravaArquivo(pasta.path(), "LEIAME", linha), *LayoutSiapc(u"LEIAME"), Sistema::Siapc, r);
+        VerificaArquivo(GravaArquivo(pasta.path(), "LEIAME", linha), *LayoutSiapc(u"LEIAME"), Sistema::Siapc,
+                        r);
         EXPECT_EQ(r.achados.vazio(), c.certo) << r.achados.linhas().join(QLatin1Char('\n')).toStdString();
     }
 }
