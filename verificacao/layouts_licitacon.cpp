@@ -1,6 +1,7 @@
 // The layouts of the 22 LICITACON files as the writers of licitacon/files/
-// build their lines (layout 1.4, the one of every delivery from December
-// 2017 on), in the item order of licitacon/itens_licitacon.cpp.
+// build their lines, in the item order of licitacon/itens_licitacon.cpp:
+// layout 1.4, the one of every delivery from December 2017 on, and 1.3, the
+// one before it.
 //
 // A line is split at "|": `tamanho` is the number of fields and `inicio` a
 // field's number. A file whose writer closes the line with LinhaLC::ultimo
@@ -17,6 +18,7 @@
 
 #include "verificacao/layout.h"
 
+#include <QString>
 #include <array>
 
 namespace {
@@ -26,6 +28,9 @@ using C = Conteudo;
 constexpr const char* kModalidades = "CHP|CNC|CNS|CNV|CPC|LEI|MAI|PRE|PRP|PRD|PRI|RDC|RPO|RIN|TMP|CPP|LEE|RDE|EST|ESE";
 constexpr const char* kTipoDocumento = "F|J|E|P";
 constexpr const char* kSimNao = "S|N";
+// The percentages and discounts of a works budget the program always reports
+// as zero: not amounts to sum.
+constexpr const char* kZero = "0,00";
 
 // The procurement every procurement-side line begins with.
 #define ROR_LICITACAO_LC                                                  \
@@ -197,14 +202,14 @@ constexpr CampoLayout kItem[] = {
     {"VL_TOTAL_ESTIMADO", 11, 0, C::Valor},
     // 12 to 16, 20 and 21: works only.
     {"DT_REF_VALOR_ESTIMADO", 12, 10, C::Data, nullptr, true},
-    {"PC_BDI_ESTIMADO", 13, 0, C::Valor, nullptr, true},
+    {"PC_BDI_ESTIMADO", 13, 4, C::Lista, kZero, true},
     {"CD_FONTE_REFERENCIA", 15, 1, C::Lista, "1", true},
     {"DS_FONTE_REFERENCIA", 16, 7, C::Lista, "COTACAO", true},
     {"TP_RESULTADO_ITEM", 17, 1, C::Lista, "A|D|F|R", true},
     {"VL_UNITARIO_HOMOLOGADO", 18, 0, C::Valor, nullptr, true},
     {"VL_TOTAL_HOMOLOGADO", 19, 0, C::Valor, nullptr, true},
-    {"PC_BDI_HOMOLOGADO", 20, 0, C::Valor, nullptr, true},
-    {"PC_ENCARGOS_SOCIAIS", 21, 0, C::Valor, nullptr, true},
+    {"PC_BDI_HOMOLOGADO", 20, 4, C::Lista, kZero, true},
+    {"PC_ENCARGOS_SOCIAIS", 21, 4, C::Lista, kZero, true},
     {"TP_ORCAMENTO", 22, 1, C::Lista, "E|M|S"},
     {"TP_DOCUMENTO_VENCEDOR", 25, 1, C::Lista, kTipoDocumento, true},
     {"NR_DOCUMENTO_VENCEDOR", 26, 0, C::Livre},
@@ -227,7 +232,7 @@ constexpr CampoLayout kLoteProp[] = {
     {"TP_DOCUMENTO_LICITANTE", 4, 1, C::Lista, kTipoDocumento},
     {"NR_DOCUMENTO_LICITANTE", 5, 0, C::Livre},
     {"NR_LOTE", 6, 0, C::Digitos, nullptr, true},
-    {"PC_BDI", 7, 0, C::Valor, nullptr, true},
+    {"PC_BDI", 7, 4, C::Lista, kZero, true},
     {"VL_TOTAL_LOTE", 8, 0, C::Valor},
     {"DT_HOMOLOGACAO", 10, 10, C::Data, nullptr, true},
     {"TP_RESULTADO_PROPOSTA", 11, 1, C::Lista, "C|D", true},
@@ -240,9 +245,9 @@ constexpr CampoLayout kItemProp[] = {
     {"NR_DOCUMENTO_LICITANTE", 5, 0, C::Livre},
     {"NR_LOTE", 6, 0, C::Digitos, nullptr, true},
     {"NR_ITEM", 7, 0, C::Digitos, nullptr, true},
-    {"PC_BDI", 8, 0, C::Valor, nullptr, true},
-    {"PC_ENCARGOS_SOCIAIS", 9, 0, C::Valor, nullptr, true},
-    {"VL_DESCONTO", 10, 0, C::Valor, nullptr, true},
+    {"PC_BDI", 8, 4, C::Lista, kZero, true},
+    {"PC_ENCARGOS_SOCIAIS", 9, 4, C::Lista, kZero, true},
+    {"VL_DESCONTO", 10, 4, C::Lista, kZero, true},
     {"VL_UNITARIO", 11, 0, C::Valor},
     {"VL_TOTAL_ITEM", 12, 0, C::Valor},
     {"DT_HOMOLOGACAO", 14, 10, C::Data, nullptr, true},
@@ -315,8 +320,8 @@ constexpr CampoLayout kItemCon[] = {
     {"VL_ITEM", 10, 0, C::Valor},
     {"VL_TOTAL_ITEM", 11, 0, C::Valor},
     // Works only.
-    {"PC_BDI", 12, 0, C::Valor, nullptr, true},
-    {"PC_ENCARGOS_SOCIAIS", 13, 0, C::Valor, nullptr, true},
+    {"PC_BDI", 12, 4, C::Lista, kZero, true},
+    {"PC_ENCARGOS_SOCIAIS", 13, 4, C::Lista, kZero, true},
 };
 
 constexpr CampoLayout kAlteracao[] = {
@@ -335,7 +340,7 @@ constexpr CampoLayout kAlteracao[] = {
 #undef ROR_CONTRATO_LC
 
 // MEMBROCONS.txt is written with its header alone: no detail line fits.
-constexpr std::array<LayoutArquivo, 22> kLayouts{{
+constexpr std::array<LayoutArquivo, 22> kLayouts14{{
     {"PESSOAS", 20, kPessoas, false},
     {"MEMBROCONS", 0, {}},
     {"COMISSAO", 7, kComissao, false},
@@ -360,9 +365,67 @@ constexpr std::array<LayoutArquivo, 22> kLayouts{{
     {"ALTERACAO", 20, kAlteracao},
 }};
 
+// All but the last field of a table.
+template <size_t N>
+constexpr std::span<const CampoLayout> SemUltimo(const CampoLayout (&campos)[N])
+{
+    return std::span<const CampoLayout>(campos, N - 1);
+}
+
+// Layout 1.3 (deliveries up to November 2017): the fields 1.4 added at the
+// end of nine files are not there, and the files whose 1.4 line closes those
+// fields with "|" end without one.
+constexpr std::array<LayoutArquivo, 22> kLayouts13{{
+    {"PESSOAS", 20, kPessoas, false},
+    {"MEMBROCONS", 0, {}},
+    {"COMISSAO", 7, kComissao, false},
+    {"MEMCOMISSAO", 14, kMemComissao},
+    {"LICITACAO", 55, kLicitacao},
+    {"LICITANTE", 10, kLicitante, false},
+    {"DOTACAO_LIC", 6, kDotacaoLic, false},
+    {"EVENTO_LIC", 13, kEventoLic, false},
+    {"DOCUMENTO_LIC", 9, kDocumentoLic, false},
+    {"LOTE", 12, SemUltimo(kLote), false},
+    {"ITEM", 28, SemUltimo(kItem), false},
+    {"PROPOSTA", 10, kProposta},
+    {"LOTE_PROP", 11, SemUltimo(kLoteProp), false},
+    {"ITEM_PROP", 15, SemUltimo(kItemProp), false},
+    {"CONTRATO", 23, kContrato},
+    {"DOTACAO_CON", 9, kDotacaoCon, false},
+    {"EVENTO_CON", 13, kEventoCon},
+    {"DOCUMENTO_CON", 9, kDocumentoCon, false},
+    {"RESPONSAVEL_CON", 11, kResponsavelCon, false},
+    {"LOTE_CON", 8, kLoteCon, false},
+    {"ITEM_CON", 13, kItemCon, false},
+    {"ALTERACAO", 17, kAlteracao, false},
+}};
+
 }  // namespace
 
 std::span<const LayoutArquivo> LayoutsLicitacon()
 {
-    return kLayouts;
+    return kLayouts14;
+}
+
+std::span<const LayoutArquivo> LayoutsLicitacon(QStringView versao)
+{
+    if (versao == QLatin1StringView("1.3"))
+        return kLayouts13;
+    return kLayouts14;
+}
+
+const LayoutArquivo* LayoutLicitacon(QStringView item, QStringView versao)
+{
+    for (const LayoutArquivo& l : LayoutsLicitacon(versao))
+        if (item.compare(QLatin1StringView(l.item), Qt::CaseInsensitive) == 0)
+            return &l;
+    return nullptr;
+}
+
+QString VersaoLayoutLicitacon(QStringView fimRemessa)
+{
+    const QStringView d = fimRemessa.trimmed();
+    const int ano = d.mid(6, 4).toInt();
+    return ano > 2017 || (ano == 2017 && d.mid(3, 2) == QLatin1StringView("12")) ? QStringLiteral("1.4")
+                                                                               : QStringLiteral("1.3");
 }
