@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -54,11 +55,26 @@ struct Licitacao {
     QByteArray chave() const { return numero + '|' + ano + '|' + modalidade; }
 };
 
-Licitacao LicitacaoDaLinha(const QByteArray& linha, const CamposLicitacao& c)
+// Reads the line only as far as its procurement's fields.
+Licitacao LicitacaoDaLinha(QByteArrayView linha, const CamposLicitacao& c)
 {
-    const QList<QByteArray> campos = linha.split('|');
-    const auto campo = [&](int n) { return n <= campos.size() ? campos[n - 1].trimmed() : QByteArray(); };
-    return {campo(c.numero), campo(c.ano), campo(c.modalidade)};
+    const int ultimo = std::max({c.numero, c.ano, c.modalidade});
+    Licitacao l;
+    qsizetype inicio = 0;
+    for (int n = 1; n <= ultimo && inicio <= linha.size(); ++n) {
+        qsizetype fim = linha.indexOf('|', inicio);
+        if (fim < 0)
+            fim = linha.size();
+        const QByteArray campo = linha.sliced(inicio, fim - inicio).trimmed().toByteArray();
+        if (n == c.numero)
+            l.numero = campo;
+        if (n == c.ano)
+            l.ano = campo;
+        if (n == c.modalidade)
+            l.modalidade = campo;
+        inicio = fim + 1;
+    }
+    return l;
 }
 
 }  // namespace
