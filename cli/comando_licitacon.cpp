@@ -3,6 +3,7 @@
 #include "app/configuracao.h"
 #include "app/inicializacao.h"
 #include "base/erro.h"
+#include "cli/comando_verificar.h"
 #include "cli/observador_console.h"
 #include "cli/opcoes.h"
 #include "db/sinais.h"
@@ -28,8 +29,10 @@ const char* const kAjudaLicitacon =
     "                    arquivos, e as licitações e contratos encerrados até a data final\n"
     "                    são marcados como enviados ao TCE.\n"
     "\n"
-    "Saída: 0 arquivos gerados; 1 gerados com erros registrados; 2 nada a exportar;\n"
-    "3 interrompido por verificação ou cancelamento; 4 erro de banco ou arquivo.\n";
+    "Ao fim, os arquivos da pasta de saída são verificados como em ror-ar verificar --licitacon.\n"
+    "Saída: 0 arquivos gerados; 1 gerados com erros registrados ou com achados na\n"
+    "verificação; 2 nada a exportar; 3 interrompido por verificação ou cancelamento;\n"
+    "4 erro de banco ou arquivo.\n";
 
 namespace {
 
@@ -100,9 +103,10 @@ int ComandoLicitacon(const QStringList& argumentos)
         lc.GERA_LICITACON(*entrada, obs);
         if (lc.falhouMarcacao())
             return 4;
+        int saida = 0;
         switch (lc.resultado()) {
             case TdmLicitacon::Resultado::Sucesso:
-                return 0;
+                break;
             case TdmLicitacon::Resultado::ComErro: {
                 // What the window's error log would list, one entry a line.
                 const ConjuntoCache& log = lc.log().cdsXML_Erros();
@@ -114,13 +118,19 @@ int ComandoLicitacon(const QStringList& argumentos)
                                            QStringLiteral(" ") + valor("ID") + QStringLiteral(": ") +
                                            valor("ERRO"));
                 }
-                return 1;
+                saida = 1;
+                break;
             }
             case TdmLicitacon::Resultado::NadaExportado:
-                return 2;
+                saida = 2;
+                break;
             case TdmLicitacon::Resultado::Interrompido:
                 return 3;
         }
+        // The files as written, checked as the court would read them; a
+        // finding turns an otherwise clean run into "with errors".
+        const bool sao = VerificaSaida(entrada->caminho, Sistema::Licitacon, QString(), out);
+        return saida == 0 && !sao ? 1 : saida;
     } catch (const ErroRor& e) {
         obs.mensagem(Mensageiro::Icone::Erro, QStringLiteral("Atenção"),
                      QStringLiteral("O seguinte erro ocorreu.\rErro:") + e.texto());

@@ -3,6 +3,7 @@
 #include "app/configuracao.h"
 #include "app/inicializacao.h"
 #include "base/erro.h"
+#include "cli/comando_verificar.h"
 #include "cli/observador_console.h"
 #include "cli/opcoes.h"
 #include "db/sinais.h"
@@ -19,6 +20,7 @@
 const char* const kAjudaSiapc =
     "Uso: ror-ar siapc --bimestre N (--entidade CÓDIGO | --grupo CÓDIGO) --saida PASTA\n"
     "                  [--anterior PASTA] [--arquivos LISTA] [--de dd/mm/aaaa --ate dd/mm/aaaa]\n"
+    "                  [--auxiliar PASTA]\n"
     "\n"
     "Gera os arquivos SIAPC do bimestre N (1 a 6) do exercício configurado em KLAV.INI.\n"
     "  --bimestre N      bimestre de referência; define o período, salvo --de/--ate\n"
@@ -29,17 +31,22 @@ const char* const kAjudaSiapc =
     "  --arquivos LISTA  itens separados por vírgula (EMPENHO,LIQUIDAC,...,TCE_4111);\n"
     "                    sem a opção, todos menos TCE_4111\n"
     "  --de, --ate       período, quando diferente do bimestre\n"
+    "  --auxiliar PASTA  pasta com os arquivos de um bimestre anterior do mesmo ano, para a\n"
+    "                    verificação final (ror-ar verificar --help)\n"
     "\n"
-    "Saída: 0 arquivos gerados; 1 gerados com erros registrados; 2 nada a exportar;\n"
-    "3 interrompido por verificação, pré-validação ou cancelamento; 4 erro de banco ou arquivo.\n";
+    "Ao fim, os arquivos da pasta de saída são verificados como em ror-ar verificar.\n"
+    "Saída: 0 arquivos gerados; 1 gerados com erros registrados ou com achados na\n"
+    "verificação; 2 nada a exportar; 3 interrompido por verificação, pré-validação ou\n"
+    "cancelamento; 4 erro de banco ou arquivo.\n";
 
 namespace {
 
 // Parses the options; on a bad one writes the reason and answers nothing.
-std::optional<EntradaGeracao> leOpcoes(const QStringList& a, QTextStream& err)
+// auxiliar: the folder of an earlier bimester for the final check (absolute; empty: none).
+std::optional<EntradaGeracao> leOpcoes(const QStringList& a, QString& auxiliar, QTextStream& err)
 {
     EntradaGeracao e;
-    QString bimestre, entidade, grupo, saida, anterior, arquivos, de, ate;
+    QString bimestre, entidade, grupo, saida, anterior, arquivos, de, ate, aux;
     QSet<QString> dadas;
     if (!LeOpcoesComValor(a,
                           {{QStringLiteral("--bimestre"), &bimestre},
@@ -49,7 +56,8 @@ std::optional<EntradaGeracao> leOpcoes(const QStringList& a, QTextStream& err)
                            {QStringLiteral("--anterior"), &anterior},
                            {QStringLiteral("--arquivos"), &arquivos},
                            {QStringLiteral("--de"), &de},
-                           {QStringLiteral("--ate"), &ate}},
+                           {QStringLiteral("--ate"), &ate},
+                           {QStringLiteral("--auxiliar"), &aux}},
                           QStringLiteral("siapc"), err, &dadas))
         return std::nullopt;
     const bool temArquivos = dadas.contains(QStringLiteral("--arquivos"));
@@ -74,6 +82,13 @@ std::optional<EntradaGeracao> leOpcoes(const QStringList& a, QTextStream& err)
             return std::nullopt;
         }
         e.caminhoAnt = QDir(anterior).absolutePath();
+    }
+    if (dadas.contains(QStringLiteral("--auxiliar"))) {
+        if (aux.isEmpty() || !QDir(aux).exists()) {
+            err << QStringLiteral("Pasta auxiliar não encontrada: \"%1\".").arg(aux) << Qt::endl;
+            return std::nullopt;
+        }
+        auxiliar = QDir(aux).absolutePath();
     }
 
     if (temArquivos) {
@@ -124,7 +139,8 @@ int ComandoSiapc(const QStringList& argumentos)
         out << QString::fromUtf8(kAjudaSiapc);
         return 0;
     }
-    std::optional<EntradaGeracao> entrada = leOpcoes(argumentos, err);
+    QString auxiliar;
+    std::optional<EntradaGeracao> entrada = leOpcoes(argumentos, auxiliar, err);
     if (!entrada)
         return 3;
 
@@ -148,9 +164,10 @@ int ComandoSiapc(const QStringList& argumentos)
                 break;
         }
         pad.GERA_PAD(obs);
+        int saida = 0;
         switch (pad.resultado()) {
             case TdmPAD::Resultado::Sucesso:
-                return 0;
+                break;
             case TdmPAD::Resultado::ComErro:
                 // What the window's error page would list, one entry a line.
                 for (int i = 0; i < pad.log().cdsXML_Erros().quantidade(); ++i) {
@@ -161,12 +178,18 @@ int ComandoSiapc(const QStringList& argumentos)
                     obs.adicionaLinhaErros(valor("SEQ") + QStringLiteral(" ") + valor("ID") +
                                            QStringLiteral(": ") + valor("ERRO"));
                 }
-                return 1;
+                saida = 1;
+                break;
             case TdmPAD::Resultado::NadaExportado:
-                return 2;
+                saida = 2;
+                break;
             case TdmPAD::Resultado::Interrompido:
                 return 3;
         }
+        // The files as written, checked as the court would read them; a
+        // finding turns an otherwise clean run into "with errors".
+        const bool sao = VerificaSaida(entrada->caminho, Sistema::Siapc, auxiliar, out);
+        return saida == 0 && !sao ? 1 : saida;
     } catch (const ErroRor& e) {
         obs.mensagem(Mensageiro::Icone::Erro, QStringLiteral("Atenção"),
                      QStringLiteral("O seguinte erro ocorreu.\rErro:") + e.texto());

@@ -4,6 +4,7 @@
 #include "cli/comando_licitacon.h"
 #include "cli/comando_sequencia.h"
 #include "cli/comando_siapc.h"
+#include "cli/comando_verificar.h"
 
 #include <QTextStream>
 
@@ -20,6 +21,8 @@ const char* const kAjuda =
     "                gera os arquivos SIAPC do bimestre (ror-ar siapc --help)\n"
     "  licitacon --fim dd/mm/aaaa (--entidade C | --grupo C) --saida PASTA [...]\n"
     "                gera os arquivos LICITACON até a data final (ror-ar licitacon --help)\n"
+    "  verificar --pasta PASTA [--licitacon] [--auxiliar PASTA] [--csv ARQUIVO]\n"
+    "                verifica os arquivos de uma remessa (ror-ar verificar --help)\n"
     "  sequencia --mes MM --entidade C\n"
     "                numera os lançamentos do diário do mês (ror-ar sequencia --help)\n"
     "  demo --pasta DIR [--ano AAAA] [--escala N] [--semente N] [--substituir]\n"
@@ -112,6 +115,8 @@ int ExecutaLinhaComando(const QStringList& argumentos)
         return ComandoSiapc(argumentos.mid(2));
     if (comando == QLatin1String("licitacon"))
         return ComandoLicitacon(argumentos.mid(2));
+    if (comando == QLatin1String("verificar"))
+        return ComandoVerificar(argumentos.mid(2));
     if (comando == QLatin1String("sequencia"))
         return ComandoSequencia(argumentos.mid(2));
     if (comando == QLatin1String("demo"))

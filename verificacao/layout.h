@@ -35,7 +35,9 @@ struct CampoLayout {
 
 struct LayoutArquivo {
     const char* item;  // the item name of the file ("EMPENHO", "LICITACAO")
-    // Fixed width: the detail line's width. Delimited: the number of fields.
+    // Fixed width: the detail line's width; 0 for a file whose lines vary in
+    // width (its fields are checked where a line reaches them). Delimited:
+    // the number of fields.
     int tamanho;
     std::span<const CampoLayout> campos;  // in line order; need not cover every column
     // Delimited only: the line ends with "|" after its last field.

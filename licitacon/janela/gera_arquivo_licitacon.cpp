@@ -13,6 +13,7 @@
 #include "db/tdm.h"
 #include "licitacon/dm_licitacon.h"
 #include "licitacon/janela/relatorio_erros_lc.h"
+#include "verificacao/pagina_verificacao.h"
 #include "licitacon/janela/selecao_licit.h"
 #include "maintenance/localiza_emp_grupo.h"
 #include "maintenance/localiza_empresa.h"
@@ -261,6 +262,26 @@ void TfrmGeraArquivoTXTLicitaCon::btnGeraArqClick()
     // Database and file errors leave the slot for the application's handler;
     // the run has reset the window by then.
     lc_.GERA_LICITACON(entrada(), *this);
+    verificaArquivosGerados();
+}
+
+void TfrmGeraArquivoTXTLicitaCon::verificaArquivosGerados()
+{
+    const bool escreveu = lc_.resultado() == TdmLicitacon::Resultado::Sucesso ||
+                          lc_.resultado() == TdmLicitacon::Resultado::ComErro;
+    paginasLog_->setTabVisible(1, escreveu);
+    if (!escreveu) {
+        paginaVerificacao_->limpa();
+        return;
+    }
+    const QString texto = lblStatus_->text();
+    emExecucao(true);
+    const bool achou = paginaVerificacao_->verificaAoFim(lc_.contexto().CaminhoTXT, Sistema::Licitacon,
+                                                         lblStatus_, GParte_);
+    emExecucao(false);
+    lblStatus_->setText(texto);
+    if (achou)
+        paginasLog_->setCurrentIndex(1);
 }
 
 void TfrmGeraArquivoTXTLicitaCon::BitPararClick()

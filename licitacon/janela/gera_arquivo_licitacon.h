@@ -17,7 +17,9 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class PaginaVerificacao;
 class QSplitter;
+class QTabWidget;
 class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -90,6 +92,7 @@ private:
     void edEmpresaExit();
     void edgrupoExit();
     void btnGeraArqClick();
+    void verificaArquivosGerados();
     void BitPararClick();
     void btnLiberarClick();
     void btnVisualizarClick();
@@ -127,6 +130,8 @@ private:
     QPushButton* spGrupo_ = nullptr;
     QLabel* LBLGRUPO_ = nullptr;
     QLabel* lblStatus_ = nullptr;
+    QTabWidget* paginasLog_ = nullptr;
+    PaginaVerificacao* paginaVerificacao_ = nullptr;
     QSplitter* RzSplitter1_ = nullptr;
     QTreeWidget* lstStatus_ = nullptr;
     QTableWidget* DBGridLog_ = nullptr;

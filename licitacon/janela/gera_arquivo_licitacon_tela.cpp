@@ -6,6 +6,7 @@
 #include "geracao/log_erros.h"
 #include "licitacon/dm_licitacon.h"
 #include "licitacon/janela/gera_arquivo_licitacon.h"
+#include "verificacao/pagina_verificacao.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,6 +24,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -213,8 +215,17 @@ QWidget* TfrmGeraArquivoTXTLicitaCon::criaCentro()
     DBGridLog_->horizontalHeader()->setStretchLastSection(true);
     (new QVBoxLayout(painelLog))->addWidget(DBGridLog_);
 
+    // The check of the files a run wrote sits beside the error log.
+    paginasLog_ = new QTabWidget(RzSplitter1_);
+    paginasLog_->setObjectName(QStringLiteral("paginasLog"));
+    paginasLog_->addTab(painelLog, QStringLiteral("Erros"));
+    paginaVerificacao_ = new PaginaVerificacao(paginasLog_);
+    paginaVerificacao_->setAbreDialogo([this](QDialog& d) { return abreDialogo(d); });
+    paginasLog_->addTab(paginaVerificacao_, QStringLiteral("Verificação"));
+    paginasLog_->setTabVisible(1, false);
+
     RzSplitter1_->addWidget(geracao);
-    RzSplitter1_->addWidget(painelLog);
+    RzSplitter1_->addWidget(paginasLog_);
     return RzSplitter1_;
 }
 

@@ -123,8 +123,11 @@ void Execucao::grava(Gravador& g)
         const Ficha& f = m_.ficha(e.ficha);
         const bool comNota = !ehFolha(f) && !f.extra();
         const QString nota = comNota ? QString::number(notas.entre(100, 999999)) : QStringLiteral("0");
+        // The liquidation number the user sees is its number within the
+        // commitment, as in NUMSUB: LIQUIDAC lists a liquidation by NUMSUB and
+        // PAGAMENT names the one it pays by NUMLIQ, so the two files agree.
         g.linha("DESSUB", {"PKEMP", "NUMSUB", "NUMLIQ", "DATAE", "VADEM", "PRODU"},
-                {e.pkemp, l.numsub, l.numliq, l.data, Centavos(l.valor),
+                {e.pkemp, l.numsub, l.numsub, l.data, Centavos(l.valor),
                  (comNota ? QStringLiteral("NF %1 - ").arg(nota) : QString()) + e.produ.left(300)});
         for (int n = 0; n < l.notas; ++n)
             g.linha("NOTA", {"PKEMP", "NUMSUB", "NOTA", "SERIE"},

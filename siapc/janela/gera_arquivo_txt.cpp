@@ -15,6 +15,7 @@
 #include "maintenance/localiza_empresa.h"
 #include "siapc/dm_pad.h"
 #include "siapc/janela/relatorio_erros.h"
+#include "verificacao/pagina_verificacao.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -296,6 +297,26 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
     // Database and file errors leave the slot for the application's handler;
     // the run has reset the window by then.
     pad_.GERA_PAD(*this);
+    verificaArquivosGerados();
+}
+
+void TfrmGeraArquivoTXT::verificaArquivosGerados()
+{
+    const bool escreveu = pad_.resultado() == TdmPAD::Resultado::Sucesso ||
+                          pad_.resultado() == TdmPAD::Resultado::ComErro;
+    paginas_->setTabVisible(kPaginaVerificacao, escreveu);
+    if (!escreveu) {
+        paginaVerificacao_->limpa();
+        return;
+    }
+    const QString texto = lblStatus_->text();
+    emExecucao(true);
+    const bool achou = paginaVerificacao_->verificaAoFim(pad_.contexto().CaminhoTXT, Sistema::Siapc, lblStatus_,
+                                                         GParte_);
+    emExecucao(false);
+    lblStatus_->setText(texto);
+    if (achou)
+        mostraPagina(kPaginaVerificacao);
 }
 
 void TfrmGeraArquivoTXT::BitPararClick()

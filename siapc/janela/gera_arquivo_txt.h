@@ -23,6 +23,7 @@ class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class PaginaVerificacao;
 class TdmPAD;
 class Tdm;
 class TFrmPrincipalRS;
@@ -69,7 +70,7 @@ public:
     void fimGeracao(Resultado resultado) override;
 
     // The pages of the tab control, in order.
-    enum Pagina { kPaginaGeracao = 0, kPaginaArquivos = 1, kPaginaErros = 2 };
+    enum Pagina { kPaginaGeracao = 0, kPaginaArquivos = 1, kPaginaErros = 2, kPaginaVerificacao = 3 };
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -99,6 +100,7 @@ private:
     void edgrupoExit();
     void ckMarcarTodosClick(bool marcado);
     void btnGeraArqClick();
+    void verificaArquivosGerados();
     void BitPararClick();
     void btnVisualizarClick();
     void lstStatusDblClick(QTreeWidgetItem* item);
@@ -145,6 +147,7 @@ private:
     QListWidget* ckItens_ = nullptr;
     QCheckBox* ckMarcarTodos_ = nullptr;
     QPlainTextEdit* memoErros_ = nullptr;
+    PaginaVerificacao* paginaVerificacao_ = nullptr;
     QList<QWidget*> entradas_;     // disabled while a run goes on
     std::array<QIcon, 4> icones_;  // by Estado
 };

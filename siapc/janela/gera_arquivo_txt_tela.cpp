@@ -3,6 +3,7 @@
 #include "siapc/dm_pad.h"
 #include "app/gui/estado_geracao.h"
 #include "siapc/janela/gera_arquivo_txt.h"
+#include "verificacao/pagina_verificacao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -257,6 +259,12 @@ QWidget* TfrmGeraArquivoTXT::criaPaginas()
     memoErros_->setReadOnly(true);
     paginas_->addTab(memoErros_, QStringLiteral("Erros"));
     paginas_->setTabVisible(2, false);
+
+    // The check of the files the run wrote, shown once a run has written some.
+    paginaVerificacao_ = new PaginaVerificacao(paginas_);
+    paginaVerificacao_->setAbreDialogo([this](QDialog& d) { return abreDialogo(d); });
+    paginas_->addTab(paginaVerificacao_, QStringLiteral("Verificação"));
+    paginas_->setTabVisible(kPaginaVerificacao, false);
     return paginas_;
 }
 

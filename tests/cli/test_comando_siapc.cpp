@@ -30,6 +30,7 @@ TEST(ComandoSiapc, BadOptionsStopBeforeTouchingAnything)
         {"--bimestre", "2", "--entidade", "1", "--saida", s, "--de", "01/01/2017"},
         {"--bimestre", "2", "--entidade", "1", "--saida", s, "--arquivos", "EMPENHO,NADA"},
         {"--bimestre", "2", "--entidade", "1", "--saida", s, "--anterior", s + "/falta"},
+        {"--bimestre", "2", "--entidade", "1", "--saida", s, "--auxiliar", s + "/falta"},
         {"--bimestre", "2", "--entidade", "1", "--saida", s, "--colorido"},
         {"--bimestre", "2", "--entidade", "--saida", s},
         {"--bimestre", "2", "--grupo", "9223372036854775807", "--saida", s},

@@ -1,0 +1,152 @@
+#include "cli/comando_verificar.h"
+
+#include "cli/opcoes.h"
+#include "format/funcoes.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <algorithm>
+
+const char* const kAjudaVerificar =
+    "Uso: ror-ar verificar --pasta PASTA [--licitacon] [--auxiliar PASTA] [--csv ARQUIVO]\n"
+    "\n"
+    "Verifica os arquivos de uma remessa antes do envio: cada arquivo contra o seu leiaute\n"
+    "(cabeçalho, finalizador, largura ou número de campos, conteúdo dos campos, caracteres\n"
+    "do Windows-1252, CR LF), os arquivos entre si, e soma os campos de valor.\n"
+    "  --pasta PASTA     pasta com os arquivos da remessa\n"
+    "  --licitacon       arquivos LICITACON (sem a opção, SIAPC)\n"
+    "  --auxiliar PASTA  SIAPC: pasta com os arquivos de um bimestre anterior do mesmo ano,\n"
+    "                    onde também se procuram os empenhos das liquidações\n"
+    "  --csv ARQUIVO     grava os totais em CSV (separador \";\", vírgula decimal, UTF-8)\n"
+    "\n"
+    "Imprime um achado por linha (\"arquivo:linha: problema\"), no máximo alguns de cada tipo\n"
+    "com a contagem dos demais, depois os totais e um resumo.\n"
+    "Saída: 0 nenhum achado; 1 com achados; 3 opção inválida; 4 erro gravando o CSV.\n";
+
+namespace {
+
+// Thousands grouped with ".", as amounts are read here.
+QString comMilhares(const QString& valor)
+{
+    QString r = valor;
+    const qsizetype virgula = r.indexOf(QLatin1Char(','));
+    const qsizetype inicio = r.startsWith(QLatin1Char('-')) ? 1 : 0;
+    for (qsizetype i = (virgula < 0 ? r.size() : virgula) - 3; i > inicio; i -= 3)
+        r.insert(i, QLatin1Char('.'));
+    return r;
+}
+
+QString quantos(qsizetype n, const char* um, const char* varios, const char* nenhum)
+{
+    if (n == 0)
+        return QString::fromUtf8(nenhum);
+    return n == 1 ? QString::fromUtf8(um) : QString::fromUtf8(varios).arg(n);
+}
+
+}  // namespace
+
+bool ImprimeVerificacao(const ResultadoVerificacao& r, QTextStream& out)
+{
+    for (const QString& linha : r.achados.linhas())
+        out << linha << '\n';
+    for (const QString& o : r.observacoes)
+        out << QStringLiteral("Observação: ") << o << '\n';
+
+    if (!r.totais.empty()) {
+        const QStringList titulos = {QStringLiteral("Arquivo"), QStringLiteral("Entidade"),
+                                     QStringLiteral("Campo"), QStringLiteral("Linhas"),
+                                     QStringLiteral("Soma")};
+        std::vector<QStringList> linhas;
+        for (const TotalCampo& t : r.totais)
+            linhas.push_back({t.arquivo, t.entidade, t.campo, QString::number(t.linhas),
+                              comMilhares(ValorFixo(2, t.soma))});
+        std::vector<qsizetype> larguras;
+        for (const QString& t : titulos)
+            larguras.push_back(t.size());
+        for (const QStringList& l : linhas)
+            for (qsizetype i = 0; i < l.size(); ++i)
+                larguras[size_t(i)] = std::max(larguras[size_t(i)], l[i].size());
+        const auto imprime = [&](const QStringList& l) {
+            QString texto;
+            for (qsizetype i = 0; i < l.size(); ++i) {
+                const int largura = int(larguras[size_t(i)]);
+                // Counts and amounts to the right, so their digits line up.
+                texto += i >= 3 ? l[i].rightJustified(largura) : l[i].leftJustified(largura);
+                if (i + 1 < l.size())
+                    texto += QStringLiteral("  ");
+            }
+            out << texto.trimmed() << '\n';
+        };
+        imprime(titulos);
+        for (const QStringList& l : linhas)
+            imprime(l);
+    }
+
+    QString resumo = QStringLiteral("Verificação: ") +
+                     quantos(r.arquivos.size(), "1 arquivo conferido", "%1 arquivos conferidos",
+                             "nenhum arquivo conferido") +
+                     QStringLiteral(", ") +
+                     quantos(r.achados.total(), "1 achado", "%1 achados", "nenhum achado");
+    if (!r.observacoes.isEmpty())
+        resumo += QStringLiteral(", ") + quantos(r.observacoes.size(), "1 observação", "%1 observações", "");
+    out << resumo << '.' << Qt::endl;
+    return r.achados.vazio();
+}
+
+bool VerificaSaida(const QString& pasta, Sistema sistema, const QString& auxiliar, QTextStream& out)
+{
+    out << QStringLiteral("Verificação dos arquivos em %1:").arg(QDir::toNativeSeparators(pasta)) << Qt::endl;
+    return ImprimeVerificacao(VerificaPasta(pasta, sistema, auxiliar), out);
+}
+
+int ComandoVerificar(const QStringList& argumentos)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (argumentos.contains(QLatin1String("--help")) || argumentos.contains(QLatin1String("-h"))) {
+        out << QString::fromUtf8(kAjudaVerificar);
+        return 0;
+    }
+    QStringList comValor = argumentos;
+    const bool licitacon = comValor.removeAll(QStringLiteral("--licitacon")) > 0;
+    QString pasta, auxiliar, csv;
+    QSet<QString> dadas;
+    if (!LeOpcoesComValor(comValor,
+                          {{QStringLiteral("--pasta"), &pasta},
+                           {QStringLiteral("--auxiliar"), &auxiliar},
+                           {QStringLiteral("--csv"), &csv}},
+                          QStringLiteral("verificar"), err, &dadas))
+        return 3;
+    if (pasta.isEmpty() || !QDir(pasta).exists()) {
+        err << QStringLiteral("Pasta dos arquivos não encontrada: \"%1\".").arg(pasta) << Qt::endl;
+        return 3;
+    }
+    if (dadas.contains(QStringLiteral("--csv")) && csv.isEmpty()) {
+        err << QStringLiteral("Informe o arquivo CSV em --csv.") << Qt::endl;
+        return 3;
+    }
+    if (dadas.contains(QStringLiteral("--auxiliar"))) {
+        if (licitacon) {
+            err << QStringLiteral("--auxiliar vale só para os arquivos SIAPC.") << Qt::endl;
+            return 3;
+        }
+        if (auxiliar.isEmpty() || !QDir(auxiliar).exists()) {
+            err << QStringLiteral("Pasta auxiliar não encontrada: \"%1\".").arg(auxiliar) << Qt::endl;
+            return 3;
+        }
+    }
+
+    const ResultadoVerificacao r =
+        VerificaPasta(QDir(pasta).absolutePath(), licitacon ? Sistema::Licitacon : Sistema::Siapc,
+                      auxiliar.isEmpty() ? QString() : QDir(auxiliar).absolutePath());
+    const bool sao = ImprimeVerificacao(r, out);
+    if (!csv.isEmpty()) {
+        QSaveFile arquivo(csv);
+        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(TotaisCsv(r)) < 0 || !arquivo.commit()) {
+            err << QStringLiteral("Não foi possível gravar \"%1\": %2").arg(csv, arquivo.errorString())
+                << Qt::endl;
+            return 4;
+        }
+    }
+    return sao ? 0 : 1;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "verificacao/verificacao.h"
+
+#include <QWidget>
+#include <functional>
+
+class QDialog;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTreeWidget;
+
+// The "Verificação" page of the generation windows: the check of the folder
+// a run has just written, its findings, what was not compared and the totals,
+// with the printed report and the totals as CSV.
+class PaginaVerificacao : public QWidget {
+    Q_OBJECT
+public:
+    explicit PaginaVerificacao(QWidget* pai = nullptr);
+
+    // How the report preview is shown (exec() unless replaced; tests answer in
+    // the user's place) and where the CSV goes (suggested path in, chosen path
+    // or empty out).
+    using AbreDialogo = std::function<int(QDialog& dialogo)>;
+    void setAbreDialogo(AbreDialogo abre) { abreDialogo_ = std::move(abre); }
+    using EscolheArquivo = std::function<QString(const QString& sugestao)>;
+    void setEscolheArquivo(EscolheArquivo escolhe) { escolheArquivo_ = std::move(escolhe); }
+
+    // Checks pasta (progress through the callback) and shows the result.
+    // Answers whether something was found.
+    bool verifica(const QString& pasta, Sistema sistema, const ProgressoVerificacao& progresso = {});
+    // The same at the end of a run: each file's name in status and the count
+    // of files done in barra, repainted without taking user input.
+    bool verificaAoFim(const QString& pasta, Sistema sistema, QLabel* status, QProgressBar* barra);
+    void limpa();
+
+    const ResultadoVerificacao& resultado() const { return resultado_; }
+    // "Nenhum problema encontrado." or how many were found.
+    QString resumo() const;
+
+private:
+    void mostra();
+    void imprime();
+    void salvaCsv();
+
+    ResultadoVerificacao resultado_;
+    QString pasta_;
+    QString quando_;
+    AbreDialogo abreDialogo_;
+    EscolheArquivo escolheArquivo_;
+    QLabel* lblResumo_ = nullptr;
+    QPlainTextEdit* memoAchados_ = nullptr;
+    QTreeWidget* lstTotais_ = nullptr;
+    QPushButton* btnImprimir_ = nullptr;
+    QPushButton* btnCsv_ = nullptr;
+};

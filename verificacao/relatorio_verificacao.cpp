@@ -1,0 +1,169 @@
+#include "verificacao/relatorio_verificacao.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const QString kTitulo = QStringLiteral("VERIFICAÇÃO DOS ARQUIVOS");
+
+QFont fonte(qreal pontos, bool negrito = false)
+{
+    QFont f;
+    f.setPointSizeF(pontos);
+    f.setBold(negrito);
+    return f;
+}
+
+using Faixa = Relatorio::Faixa;
+
+// A wrapped paragraph.
+Faixa paragrafo(const QString& texto, qreal pontos, bool negrito, bool comProxima, qreal recuoMm = 0)
+{
+    const auto altura = [=](QPainter& p, qreal largura) {
+        p.save();
+        p.setFont(fonte(pontos, negrito));
+        const qreal recuo = Milimetros(p, recuoMm);
+        const QRectF r = p.boundingRect(QRectF(0, 0, std::max<qreal>(largura - recuo, 1), 1e7),
+                                        Qt::TextWordWrap, texto.isEmpty() ? QStringLiteral(" ") : texto);
+        p.restore();
+        return r.height() + Milimetros(p, 0.8);
+    };
+    return {altura,
+            [=](QPainter& p, const QRectF& a) {
+                p.save();
+                p.setFont(fonte(pontos, negrito));
+                const qreal recuo = Milimetros(p, recuoMm);
+                p.drawText(a.adjusted(recuo, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
+                p.restore();
+            },
+            comProxima};
+}
+
+// One row of the totals table: file, field, lines, sum, in fixed columns.
+Faixa linhaTotais(const std::array<QString, 4>& colunas, bool negrito)
+{
+    static constexpr std::array<qreal, 4> kFracoes = {0.30, 0.34, 0.12, 0.24};
+    const auto altura = [=](QPainter& p, qreal) {
+        return QFontMetricsF(fonte(8.5, negrito), p.device()).height() + Milimetros(p, 0.6);
+    };
+    return {altura,
+            [=](QPainter& p, const QRectF& a) {
+                p.save();
+                p.setFont(fonte(8.5, negrito));
+                qreal x = a.left();
+                for (size_t i = 0; i < colunas.size(); ++i) {
+                    const qreal w = a.width() * kFracoes[i];
+                    const Qt::Alignment alinha = i >= 2 ? Qt::AlignRight : Qt::AlignLeft;
+                    p.drawText(QRectF(x, a.top(), w - Milimetros(p, 1.5), a.height()), alinha | Qt::AlignVCenter,
+                               colunas[i]);
+                    x += w;
+                }
+                p.restore();
+            },
+            negrito};
+}
+
+}  // namespace
+
+QString ValorVerificacao(const Decimal& valor)
+{
+    // Exact: whole units and cents printed apart, never through a double.
+    qint64 centavos = valor.unscaled;
+    for (int s = valor.scale; s < 2; ++s)
+        centavos *= 10;
+    for (int s = valor.scale; s > 2; --s)
+        centavos /= 10;
+    const bool negativo = centavos < 0;
+    const quint64 absoluto = negativo ? 0 - static_cast<quint64>(centavos) : static_cast<quint64>(centavos);
+    QString inteiro = QString::number(absoluto / 100);
+    for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3)
+        inteiro.insert(i, QLatin1Char('.'));
+    return (negativo ? QStringLiteral("-") : QString()) + inteiro + QLatin1Char(',') +
+           QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));
+}
+
+RelatorioVerificacao::RelatorioVerificacao(const ResultadoVerificacao& resultado, QString pasta, QString quando)
+    : r_(resultado), pasta_(std::move(pasta)), quando_(std::move(quando))
+{
+}
+
+QString RelatorioVerificacao::titulo() const
+{
+    return kTitulo;
+}
+
+qreal RelatorioVerificacao::alturaCabecalho(QPainter& p, qreal) const
+{
+    return QFontMetricsF(fonte(13, true), p.device()).height() +
+           2 * QFontMetricsF(fonte(9), p.device()).height() + Milimetros(p, 5);
+}
+
+void RelatorioVerificacao::desenhaCabecalho(QPainter& p, const QRectF& area, int) const
+{
+    p.save();
+    qreal y = area.top();
+    qreal h = QFontMetricsF(fonte(13, true), p.device()).height();
+    p.setFont(fonte(13, true));
+    p.drawText(QRectF(area.left(), y, area.width(), h), Qt::AlignCenter, kTitulo);
+    y += h;
+    h = QFontMetricsF(fonte(9), p.device()).height();
+    p.setFont(fonte(9));
+    p.drawText(QRectF(area.left(), y, area.width(), h), Qt::AlignCenter | Qt::TextSingleLine,
+               QStringLiteral("Pasta: ") + pasta_);
+    y += h;
+    p.drawText(QRectF(area.left(), y, area.width(), h), Qt::AlignCenter,
+               QStringLiteral("Verificado em ") + quando_);
+    y += h + Milimetros(p, 2);
+    p.setPen(QPen(Qt::black, Milimetros(p, 0.4)));
+    p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+    p.restore();
+}
+
+std::vector<Relatorio::Faixa> RelatorioVerificacao::faixas() const
+{
+    std::vector<Faixa> f;
+    const qint64 n = r_.achados.total();
+    f.push_back(paragrafo(
+        QStringLiteral("%1 arquivo(s) verificado(s). ").arg(r_.arquivos.size()) +
+            (n == 0 ? QStringLiteral("Nenhum problema encontrado.")
+                    : QStringLiteral("%1 problema(s) encontrado(s).").arg(n)),
+        10, true, false));
+
+    if (n > 0) {
+        f.push_back(paragrafo(QStringLiteral("Problemas"), 10, true, true));
+        for (const QString& linha : r_.achados.linhas())
+            f.push_back(paragrafo(linha, 8.5, false, false, 3));
+    }
+    if (!r_.observacoes.isEmpty()) {
+        f.push_back(paragrafo(QStringLiteral("Não comparado"), 10, true, true));
+        for (const QString& linha : r_.observacoes)
+            f.push_back(paragrafo(linha, 8.5, false, false, 3));
+    }
+
+    // Totals grouped by the entity each file's header names.
+    std::vector<const TotalCampo*> totais;
+    for (const TotalCampo& t : r_.totais)
+        totais.push_back(&t);
+    std::stable_sort(totais.begin(), totais.end(),
+                     [](const TotalCampo* a, const TotalCampo* b) { return a->entidade < b->entidade; });
+    const QString* entidade = nullptr;
+    for (const TotalCampo* t : totais) {
+        if (!entidade || *entidade != t->entidade) {
+            entidade = &t->entidade;
+            f.push_back(paragrafo(QStringLiteral("Totais — ") + t->entidade, 10, true, true));
+            f.push_back(linhaTotais({QStringLiteral("Arquivo"), QStringLiteral("Campo"), QStringLiteral("Linhas"),
+                                     QStringLiteral("Soma")},
+                                    true));
+        }
+        f.push_back(linhaTotais({t->arquivo, t->campo, QLocale(QLocale::Portuguese, QLocale::Brazil).toString(t->linhas),
+                                 ValorVerificacao(t->soma)},
+                                false));
+    }
+    return f;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/gui/relatorio.h"
+#include "verificacao/verificacao.h"
+
+// The printed check of a delivery: the folder and when it was checked, the
+// findings, what was not compared, and the totals per entity and file.
+class RelatorioVerificacao : public Relatorio {
+public:
+    RelatorioVerificacao(const ResultadoVerificacao& resultado, QString pasta, QString quando);
+
+    QString titulo() const override;
+    qreal alturaCabecalho(QPainter& p, qreal largura) const override;
+    void desenhaCabecalho(QPainter& p, const QRectF& area, int numeroPagina) const override;
+    std::vector<Faixa> faixas() const override;
+
+private:
+    const ResultadoVerificacao& r_;
+    QString pasta_;
+    QString quando_;
+};
+
+// The amount as the report and the page show it: 1.234.567,89 (minus sign in front).
+QString ValorVerificacao(const Decimal& valor);
