@@ -18,6 +18,7 @@
 
 #include "verificacao/layout.h"
 
+#include <QDate>
 #include <QString>
 #include <array>
 
@@ -424,8 +425,7 @@ const LayoutArquivo* LayoutLicitacon(QStringView item, QStringView versao)
 
 QString VersaoLayoutLicitacon(QStringView fimRemessa)
 {
-    const QStringView d = fimRemessa.trimmed();
-    const int ano = d.mid(6, 4).toInt();
-    return ano > 2017 || (ano == 2017 && d.mid(3, 2) == QLatin1StringView("12")) ? QStringLiteral("1.4")
-                                                                               : QStringLiteral("1.3");
+    // Not a date: the current version.
+    const QDate fim = QDate::fromString(fimRemessa.trimmed().toString(), QStringLiteral("dd/MM/yyyy"));
+    return !fim.isValid() || fim >= QDate(2017, 12, 1) ? QStringLiteral("1.4") : QStringLiteral("1.3");
 }
