@@ -1,6 +1,6 @@
 // The LICITACON layouts and the procurement cross check: small broken
-// folders for the cross check, then every file of a demo delivery (one
-// entity and one group of entities) against its layout and the others.
+// folders for the cross check and for the choice of layout version, then
+// every file of demo deliveries against its layout and the others.
 
 #include "cli/comando_licitacon.h"
 #include "licitacon/itens_licitacon.h"
@@ -167,6 +167,37 @@ TEST(LayoutsLicitacon, VersionOfADeliveryByItsEndDate)
     EXPECT_EQ(LayoutLicitacon(u"LICITACAO", u"1.4"), LayoutLicitacon(u"LICITACAO"));
     EXPECT_FALSE(LayoutLicitacon(u"ALTERACAO", u"1.3")->separadorNoFim);
     EXPECT_TRUE(LayoutLicitacon(u"ALTERACAO", u"1.4")->separadorNoFim);
+}
+
+// A folder is read with the layout version of its header's end date: 1.3
+// lines (LICITACAO with 55 fields) before December 2017, 1.4 (57) since.
+TEST(LayoutsLicitacon, FolderCheckedWithTheVersionOfItsEndDate)
+{
+    const struct {
+        const char* fim;
+        int campos;
+        const char* achado;
+    } casos[] = {
+        {"30/11/2017", 55, nullptr},
+        {"31/12/2017", 57, nullptr},
+        {"31/12/2017", 55, "LICITACAO.txt:2: linha com 55 campos (esperados 57)"},
+        {"30/11/2017", 57, "LICITACAO.txt:2: linha com 57 campos (esperados 55)"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.fim) + " " + std::to_string(caso.campos));
+        QTemporaryDir dir;
+        QFile f(dir.filePath("LICITACAO.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("12345678000190|01/01/2017|") + caso.fim + "|02/01/2018|PREFEITURA|2\r\n" +
+                QByteArray("10|2017|PRE").leftJustified(9 + caso.campos, '|') + "\r\n");
+        f.close();
+        const ResultadoVerificacao r = VerificaPasta(dir.path(), Sistema::Licitacon);
+        QStringList campos;
+        for (const QString& l : r.achados.linhas())
+            if (l.contains(QLatin1String(" campos ")))
+                campos << l;
+        EXPECT_EQ(campos.join('\n').toStdString(), caso.achado ? caso.achado : "");
+    }
 }
 
 // The header's end date, its third field.
