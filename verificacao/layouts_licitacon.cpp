@@ -26,13 +26,15 @@ namespace {
 
 using C = Conteudo;
 
-constexpr const char* kModalidades = "CHP|CNC|CNS|CNV|CPC|LEI|MAI|PRE|PRP|PRD|PRI|RDC|RPO|RIN|TMP|CPP|LEE|RDE|EST|ESE";
+constexpr const char* kModalidades =
+    "CHP|CNC|CNS|CNV|CPC|LEI|MAI|PRE|PRP|PRD|PRI|RDC|RPO|RIN|TMP|CPP|LEE|RDE|EST|ESE";
 constexpr const char* kTipoDocumento = "F|J|E|P";
 constexpr const char* kSimNao = "S|N";
 // The percentages and discounts of a works budget the program always reports
 // as zero: not amounts to sum.
 constexpr const char* kZero = "0,00";
 
+// clang-format off
 // The procurement every procurement-side line begins with.
 #define ROR_LICITACAO_LC                                                  \
     CampoLayout{"NR_LICITACAO", 1, 0, C::Digitos, nullptr, true},         \
@@ -47,8 +49,9 @@ constexpr const char* kZero = "0,00";
         CampoLayout{"ANO_LICITACAO", 2, 0, C::Livre},                                   \
         CampoLayout{"CD_TIPO_MODALIDADE", 3, 0, C::Lista, kModalidades, true},          \
         CampoLayout{"NR_CONTRATO", 4, 4, C::Livre},                                     \
-        CampoLayout{"ANO_CONTRATO", 5, 0, C::Digitos, nullptr, true},                      \
+        CampoLayout{"ANO_CONTRATO", 5, 0, C::Digitos, nullptr, true},                   \
         CampoLayout{"TP_INSTRUMENTO", 6, 1, C::Lista, "C"}
+// clang-format on
 
 constexpr CampoLayout kPessoas[] = {
     {"TP_DOCUMENTO", 1, 1, C::Lista, kTipoDocumento},

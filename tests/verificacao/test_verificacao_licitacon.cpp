@@ -139,10 +139,10 @@ TEST(LayoutsLicitacon, OneLayoutPerItemInItemOrderNamingTheProcurement)
         }
     }
     // The procurement's three fields open every line that names one.
-    for (const char* item : {"LICITACAO", "LICITANTE", "DOTACAO_LIC", "EVENTO_LIC", "DOCUMENTO_LIC", "LOTE",
-                             "ITEM", "PROPOSTA", "LOTE_PROP", "ITEM_PROP", "CONTRATO", "DOTACAO_CON",
-                             "EVENTO_CON", "DOCUMENTO_CON", "RESPONSAVEL_CON", "LOTE_CON", "ITEM_CON",
-                             "ALTERACAO"}) {
+    for (const char* item :
+         {"LICITACAO", "LICITANTE", "DOTACAO_LIC", "EVENTO_LIC", "DOCUMENTO_LIC", "LOTE", "ITEM", "PROPOSTA",
+          "LOTE_PROP", "ITEM_PROP", "CONTRATO", "DOTACAO_CON", "EVENTO_CON", "DOCUMENTO_CON",
+          "RESPONSAVEL_CON", "LOTE_CON", "ITEM_CON", "ALTERACAO"}) {
         const LayoutArquivo* l = LayoutLicitacon(QString::fromLatin1(item));
         ASSERT_NE(l, nullptr) << item;
         int n = 1;
@@ -157,8 +157,8 @@ TEST(LayoutsLicitacon, OneLayoutPerItemInItemOrderNamingTheProcurement)
 TEST(LayoutsLicitacon, VersionOfADeliveryByItsEndDate)
 {
     const std::pair<const char*, const char*> casos[] = {
-        {"31/12/2016", "1.3"}, {"30/11/2017", "1.3"}, {"01/12/2017", "1.4"},
-        {"31/01/2018", "1.4"}, {" 31/12/2017 ", "1.4"}, {"31/02/2017", "1.4"}, {"", "1.4"},
+        {"31/12/2016", "1.3"},   {"30/11/2017", "1.3"}, {"01/12/2017", "1.4"}, {"31/01/2018", "1.4"},
+        {" 31/12/2017 ", "1.4"}, {"31/02/2017", "1.4"}, {"", "1.4"},
     };
     for (const auto& [fim, versao] : casos)
         EXPECT_EQ(VersaoLayoutLicitacon(QString::fromLatin1(fim)), QLatin1StringView(versao)) << fim;
