@@ -1,5 +1,566 @@
 #include "verificacao/cruzamentos.h"
 
+#include "verificacao/layout.h"
 #include "verificacao/verificacao.h"
 
-void CruzaSiapc(const QString&, const QString&, ResultadoVerificacao&) {}
+#include <QByteArrayView>
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+// The SIAPC files of one delivery against each other. Keys are kept as
+// compact byte strings and amounts as hundredths, so that a large year's
+// commitments (hundreds of thousands of lines) are read once and quickly.
+
+namespace {
+
+// The path of a delivered file in pasta ("EMPENHO.txt" in any letter case),
+// or an empty text when there is none.
+QString Procura(const QString& pasta, const char* item)
+{
+    if (pasta.isEmpty())
+        return {};
+    const QDir dir(pasta);
+    const QStringList achados =
+        dir.entryList({QLatin1String(item) + QStringLiteral(".txt")}, QDir::Files | QDir::Readable);
+    return achados.isEmpty() ? QString() : dir.filePath(achados.first());
+}
+
+// The lines of a delivered file, mapped into memory: the header first, then
+// the detail lines up to the trailer. The line terminator is not part of a line.
+class Linhas {
+public:
+    explicit Linhas(const QString& caminho) : arquivo_(caminho)
+    {
+        if (!arquivo_.open(QIODevice::ReadOnly))
+            return;
+        abriu_ = true;
+        const qint64 tamanho = arquivo_.size();
+        if (tamanho == 0)
+            return;
+        if (uchar* p = arquivo_.map(0, tamanho)) {
+            texto_ = QByteArrayView(reinterpret_cast<const char*>(p), tamanho);
+        } else {
+            copia_ = arquivo_.readAll();
+            texto_ = copia_;
+        }
+    }
+    bool abriu() const { return abriu_; }
+
+    // The next line; false at the end of the text.
+    bool proxima(QByteArrayView& linha)
+    {
+        if (posicao_ >= texto_.size())
+            return false;
+        qsizetype fim = texto_.indexOf('\n', posicao_);
+        const qsizetype proxima = fim < 0 ? texto_.size() : fim + 1;
+        if (fim < 0)
+            fim = texto_.size();
+        if (fim > posicao_ && texto_[fim - 1] == '\r')
+            --fim;
+        linha = texto_.sliced(posicao_, fim - posicao_);
+        posicao_ = proxima;
+        ++numero_;
+        return true;
+    }
+    qint64 numero() const { return numero_; }
+
+private:
+    QFile arquivo_;
+    QByteArray copia_;
+    QByteArrayView texto_;
+    qsizetype posicao_ = 0;
+    qint64 numero_ = 0;
+    bool abriu_ = false;
+};
+
+bool Trailer(QByteArrayView linha)
+{
+    return linha.startsWith("FINALIZADOR");
+}
+
+// The year and the end date of the period as the header gives them
+// (positions 19-22 and 23-30), as yyyymmdd numbers.
+struct Periodo {
+    int inicio = 0;  // 1 January of the year
+    int fim = 0;
+    bool valido() const { return inicio > 0 && fim >= inicio; }
+    bool contem(int data) const { return data >= inicio && data <= fim; }
+};
+
+std::optional<qint64> Numero(QByteArrayView texto)
+{
+    if (texto.isEmpty() || texto.size() > 18)
+        return std::nullopt;
+    qint64 n = 0;
+    for (const char ch : texto) {
+        if (ch < '0' || ch > '9')
+            return std::nullopt;
+        n = n * 10 + (ch - '0');
+    }
+    return n;
+}
+
+// A DDMMAAAA date as yyyymmdd, 0 when it is not made of digits.
+int Data(QByteArrayView ddmmaaaa)
+{
+    const auto n = Numero(ddmmaaaa);
+    if (!n || ddmmaaaa.size() != 8)
+        return 0;
+    const int v = int(*n);
+    return v % 10000 * 10000 + v / 10000 % 100 * 100 + v / 1000000;
+}
+
+Periodo PeriodoDoCabecalho(QByteArrayView cabecalho)
+{
+    Periodo p;
+    if (cabecalho.size() < 38)
+        return p;
+    const auto ano = Numero(cabecalho.sliced(18, 4));
+    if (ano)
+        p.inicio = int(*ano) * 10000 + 101;
+    p.fim = Data(cabecalho.sliced(30, 8));
+    return p;
+}
+
+// A field of a detail line; empty when the line is too short to hold it.
+QByteArrayView Campo(QByteArrayView linha, const CampoLayout& c)
+{
+    const qsizetype inicio = c.inicio - 1;
+    if (linha.size() < inicio + c.largura)
+        return {};
+    return linha.sliced(inicio, c.largura);
+}
+
+std::string Texto(QByteArrayView v)
+{
+    return std::string(v.data(), size_t(v.size()));
+}
+
+// "1.234,56" with a leading "-" when negative.
+QString Reais(qint64 centavos)
+{
+    const bool negativo = centavos < 0;
+    const quint64 v = negativo ? quint64(-(centavos + 1)) + 1 : quint64(centavos);
+    QString inteiro = QString::number(v / 100);
+    for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3)
+        inteiro.insert(i, QLatin1Char('.'));
+    return (negativo ? QStringLiteral("-") : QString()) + inteiro + QLatin1Char(',') +
+           QStringLiteral("%1").arg(v % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString DataTexto(int aaaammdd)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(aaaammdd % 100, 2, 10, QLatin1Char('0'))
+        .arg(aaaammdd / 100 % 100, 2, 10, QLatin1Char('0'))
+        .arg(aaaammdd / 10000);
+}
+
+// The fields a cross check reads from one layout.
+const LayoutArquivo& Layout(const char* item)
+{
+    const LayoutArquivo* l = LayoutSiapc(QString::fromLatin1(item));
+    Q_ASSERT(l);
+    return *l;
+}
+
+const CampoLayout& CampoDe(const LayoutArquivo& l, const char* nome)
+{
+    const CampoLayout* c = CampoPorNome(l, nome);
+    Q_ASSERT(c);
+    return *c;
+}
+
+// A signed amount: the amount field and the sign field after it.
+std::optional<qint64> Montante(QByteArrayView linha, const CampoLayout& valor, const CampoLayout* sinal)
+{
+    auto v = Numero(Campo(linha, valor));
+    if (v && sinal && Campo(linha, *sinal) == "-")
+        *v = -*v;
+    return v;
+}
+
+// Calls f(line, number) for every detail line of the file at caminho; the
+// header, when asked, goes to cabecalho.
+template <typename F>
+bool PercorreDetalhes(const QString& caminho, F&& f, QByteArray* cabecalho = nullptr)
+{
+    Linhas linhas(caminho);
+    if (!linhas.abriu())
+        return false;
+    QByteArrayView linha;
+    if (!linhas.proxima(linha))
+        return true;
+    if (cabecalho)
+        *cabecalho = linha.toByteArray();
+    while (linhas.proxima(linha)) {
+        if (Trailer(linha))
+            break;
+        f(linha, linhas.numero());
+    }
+    return true;
+}
+
+const QString kEmpenho = QStringLiteral("EMPENHO.txt");
+const QString kLiquidac = QStringLiteral("LIQUIDAC.txt");
+const QString kPagament = QStringLiteral("PAGAMENT.txt");
+const QString kBalDesp = QStringLiteral("BAL_DESP.txt");
+
+// --- commitments and liquidations -----------------------------------------
+
+// What the comparison with the expense balance needs of each commitment: the
+// allocation classification of its lines (positions 1-21) is one the
+// balance lists, or it was carried over from an earlier year.
+using Empenhos = std::unordered_map<std::string, bool>;
+
+struct LeituraEmpenho {
+    bool lido = false;
+    Empenhos chaves;
+};
+
+void LeEmpenhos(const QString& caminho, LeituraEmpenho& e)
+{
+    const LayoutArquivo& l = Layout("EMPENHO");
+    const CampoLayout& chave = CampoDe(l, "CHAVE_EMPENHO");
+    e.lido = PercorreDetalhes(caminho,
+                              [&](QByteArrayView linha, qint64) {
+                                  const QByteArrayView k = Campo(linha, chave);
+                                  if (!k.isEmpty())
+                                      e.chaves.emplace(Texto(k), false);
+                              }) ||
+             e.lido;
+}
+
+void CruzaLiquidacoes(const QString& pasta, const QString& auxiliar, const LeituraEmpenho& empenhos,
+                      ResultadoVerificacao& r)
+{
+    const QString liquidac = Procura(pasta, "LIQUIDAC");
+    if (liquidac.isEmpty())
+        return;
+    if (!empenhos.lido) {
+        r.observacoes << QStringLiteral(
+            "LIQUIDAC.txt: os empenhos das liquidações não foram conferidos, porque não há EMPENHO.txt "
+            "na entrega nem na pasta auxiliar.");
+        return;
+    }
+    const QString onde = auxiliar.isEmpty()
+                             ? QStringLiteral("não está em EMPENHO.txt")
+                             : QStringLiteral("não está em EMPENHO.txt nem no da pasta auxiliar");
+    const CampoLayout& chave = CampoDe(Layout("LIQUIDAC"), "CHAVE_EMPENHO");
+    PercorreDetalhes(liquidac, [&](QByteArrayView linha, qint64 numero) {
+        const QByteArrayView k = Campo(linha, chave);
+        if (k.isEmpty() || empenhos.chaves.count(Texto(k)))
+            return;
+        r.achados.registra("chave_liquidac", kLiquidac, numero,
+                           QStringLiteral("o empenho %1 ").arg(QLatin1String(k)) + onde);
+    });
+}
+
+// --- liquidations and payments --------------------------------------------
+
+void LeLiquidacoes(const QString& caminho, std::unordered_set<std::string>& liquidacoes, bool& lido)
+{
+    const LayoutArquivo& l = Layout("LIQUIDAC");
+    const CampoLayout& chave = CampoDe(l, "CHAVE_EMPENHO");
+    const CampoLayout& numero = CampoDe(l, "NUMERO_LIQUIDACAO");
+    lido = PercorreDetalhes(caminho,
+                            [&](QByteArrayView linha, qint64) {
+                                const QByteArrayView k = Campo(linha, chave), n = Campo(linha, numero);
+                                if (!k.isEmpty() && !n.isEmpty())
+                                    liquidacoes.insert(Texto(k) + Texto(n));
+                            }) ||
+           lido;
+}
+
+void CruzaPagamentos(const QString& pasta, const QString& auxiliar, ResultadoVerificacao& r)
+{
+    const QString pagament = Procura(pasta, "PAGAMENT");
+    if (pagament.isEmpty())
+        return;
+    std::unordered_set<std::string> liquidacoes;
+    bool lido = false;
+    for (const QString& p : {Procura(pasta, "LIQUIDAC"), Procura(auxiliar, "LIQUIDAC")})
+        if (!p.isEmpty())
+            LeLiquidacoes(p, liquidacoes, lido);
+    if (!lido) {
+        r.observacoes << QStringLiteral(
+            "PAGAMENT.txt: as liquidações dos pagamentos não foram conferidas, porque não há LIQUIDAC.txt "
+            "na entrega nem na pasta auxiliar.");
+        return;
+    }
+    const LayoutArquivo& l = Layout("PAGAMENT");
+    const CampoLayout& chave = CampoDe(l, "CHAVE_EMPENHO");
+    const CampoLayout& numero = CampoDe(l, "NUMERO_LIQUIDACAO");
+    PercorreDetalhes(pagament, [&](QByteArrayView linha, qint64 n) {
+        const QByteArrayView k = Campo(linha, chave), liq = Campo(linha, numero);
+        if (k.isEmpty() || liq.isEmpty() || liquidacoes.count(Texto(k) + Texto(liq)))
+            return;
+        r.achados.registra("liquidacao_pagament", kPagament, n,
+                           QStringLiteral("a liquidação %1 do empenho %2 não está em LIQUIDAC.txt")
+                               .arg(QLatin1String(liq), QLatin1String(k)));
+    });
+}
+
+// --- trial balances ---------------------------------------------------------
+
+void CruzaBalancete(const QString& pasta, const char* item, ResultadoVerificacao& r)
+{
+    const QString caminho = Procura(pasta, item);
+    if (caminho.isEmpty())
+        return;
+    const QString nome = QLatin1String(item) + QStringLiteral(".txt");
+    const LayoutArquivo& l = Layout(item);
+    const CampoLayout* campos[6] = {&CampoDe(l, "SALDO_ANTERIOR_DEVEDOR"),
+                                    &CampoDe(l, "SALDO_ANTERIOR_CREDOR"),
+                                    &CampoDe(l, "DEBITO"),
+                                    &CampoDe(l, "CREDITO"),
+                                    &CampoDe(l, "SALDO_ATUAL_DEVEDOR"),
+                                    &CampoDe(l, "SALDO_ATUAL_CREDOR")};
+    const CampoLayout& conta = CampoDe(l, "CONTA");
+    const CampoLayout& escrituracao = CampoDe(l, "ESCRITURACAO");
+    qint64 somas[6] = {};
+    PercorreDetalhes(caminho, [&](QByteArrayView linha, qint64 numero) {
+        qint64 v[6];
+        for (int i = 0; i < 6; ++i) {
+            const auto n = Numero(Campo(linha, *campos[i]));
+            if (!n)
+                return;  // the layout check reports the field
+            v[i] = *n;
+        }
+        // Debits equal credits over the accounts that take entries: a
+        // synthetic account repeats the sums of the accounts under it, and
+        // only those with a balance of their own are listed.
+        if (Campo(linha, escrituracao) == "S")
+            for (int i = 0; i < 6; ++i)
+                somas[i] += v[i];
+        // The balances are kept as a debtor and a creditor column; an
+        // account's opening balance plus its debits less its credits is its
+        // closing balance.
+        const qint64 anterior = v[0] - v[1], atual = v[4] - v[5];
+        if (anterior + v[2] - v[3] != atual)
+            r.achados.registra(
+                "saldo_conta", nome, numero,
+                QStringLiteral(
+                    "conta %1: saldo anterior %2 + débitos %3 - créditos %4 = %5, mas o saldo atual é %6")
+                    .arg(QLatin1String(Campo(linha, conta)), Reais(anterior), Reais(v[2]), Reais(v[3]),
+                         Reais(anterior + v[2] - v[3]), Reais(atual)));
+    });
+    const char* const oque[3] = {"contas de escrituração, saldos anteriores",
+                                 "contas de escrituração, movimentos",
+                                 "contas de escrituração, saldos atuais"};
+    const char* const lados[3][2] = {
+        {"devedores", "credores"}, {"débitos", "créditos"}, {"devedores", "credores"}};
+    for (int i = 0; i < 3; ++i)
+        if (somas[2 * i] != somas[2 * i + 1])
+            r.achados.registra(
+                "balancete_desigual", nome, 0,
+                QStringLiteral("%1: %2 somam %3 e %4 somam %5")
+                    .arg(QString::fromUtf8(oque[i]), QString::fromUtf8(lados[i][0]), Reais(somas[2 * i]),
+                         QString::fromUtf8(lados[i][1]), Reais(somas[2 * i + 1])));
+}
+
+// --- the expense balance against the movement files -------------------------
+
+struct BalDesp {
+    Periodo periodo;
+    std::unordered_set<std::string> classificacoes;  // positions 1-21 of its lines
+    qint64 empenhado = 0, liquidado = 0;
+    std::map<std::string, qint64> pagoPorUnidade;  // organ and unit, positions 1-4
+};
+
+// The commitments of the classifications the balance lists, or carried over
+// from an earlier year: the balance leaves out the extra-budgetary
+// allocations, which the movement files list on the accounts 3211 and 3212.
+void MarcaOrcamentarios(const QString& caminho, const BalDesp& b, const QByteArray& ano, Empenhos& empenhos)
+{
+    const LayoutArquivo& l = Layout("EMPENHO");
+    const CampoLayout& chave = CampoDe(l, "CHAVE_EMPENHO");
+    PercorreDetalhes(caminho, [&](QByteArrayView linha, qint64) {
+        const QByteArrayView k = Campo(linha, chave);
+        if (k.size() < 7 || linha.size() < 21)
+            return;
+        const bool anterior = k.sliced(3, 4) < QByteArrayView(ano);
+        if (anterior || b.classificacoes.count(Texto(linha.first(21))))
+            empenhos[Texto(k)] = true;
+    });
+}
+
+bool Orcamentario(const Empenhos& empenhos, QByteArrayView chave)
+{
+    const auto e = empenhos.find(Texto(chave));
+    return e != empenhos.end() && e->second;
+}
+
+void ComparaTotal(const char* oque, qint64 balanco, qint64 movimentos, const QString& arquivo,
+                  const Periodo& p, ResultadoVerificacao& r)
+{
+    if (balanco != movimentos)
+        r.achados.registra("bal_desp_total", kBalDesp, 0,
+                           QStringLiteral("%1: a coluna soma %2 e %3 soma %4 de %5 a %6")
+                               .arg(QLatin1String(oque), Reais(balanco), arquivo, Reais(movimentos),
+                                    DataTexto(p.inicio), DataTexto(p.fim)));
+}
+
+void CruzaBalDesp(const QString& pasta, LeituraEmpenho& empenhos, const QString& caminhoEmpenho,
+                  ResultadoVerificacao& r)
+{
+    const QString balDesp = Procura(pasta, "BAL_DESP");
+    if (balDesp.isEmpty())
+        return;
+    BalDesp b;
+    {
+        const LayoutArquivo& l = Layout("BAL_DESP");
+        const CampoLayout& empenhado = CampoDe(l, "EMPENHADO");
+        const CampoLayout& liquidado = CampoDe(l, "LIQUIDADO");
+        const CampoLayout& pago = CampoDe(l, "PAGO");
+        QByteArray cabecalho;
+        PercorreDetalhes(
+            balDesp,
+            [&](QByteArrayView linha, qint64) {
+                if (linha.size() < 21)
+                    return;
+                b.classificacoes.insert(Texto(linha.first(21)));
+                b.empenhado += Numero(Campo(linha, empenhado)).value_or(0);
+                b.liquidado += Numero(Campo(linha, liquidado)).value_or(0);
+                b.pagoPorUnidade[Texto(linha.first(4))] += Numero(Campo(linha, pago)).value_or(0);
+            },
+            &cabecalho);
+        b.periodo = PeriodoDoCabecalho(cabecalho);
+    }
+    if (!b.periodo.valido()) {
+        r.observacoes << QStringLiteral(
+            "BAL_DESP.txt não foi comparado com os movimentos: o cabeçalho não traz o ano e a data final.");
+        return;
+    }
+    const QString liquidac = Procura(pasta, "LIQUIDAC"), pagament = Procura(pasta, "PAGAMENT");
+    if (caminhoEmpenho.isEmpty()) {
+        r.observacoes << QStringLiteral(
+            "BAL_DESP.txt não foi comparado com EMPENHO.txt, LIQUIDAC.txt e PAGAMENT.txt: sem EMPENHO.txt na "
+            "entrega não se separam as dotações extraorçamentárias, que só ele classifica.");
+        return;
+    }
+    const QByteArray ano = QByteArray::number(b.periodo.inicio / 10000);
+    MarcaOrcamentarios(caminhoEmpenho, b, ano, empenhos.chaves);
+
+    r.observacoes << QStringLiteral(
+        "BAL_DESP.txt: empenhado, liquidado e pago são comparados com EMPENHO.txt, LIQUIDAC.txt e "
+        "PAGAMENT.txt do ano (de 1º de janeiro à data final), porque BAL_DESP soma o ano e os outros listam "
+        "tudo até a data final; ficam de fora os empenhos de dotações extraorçamentárias (contas 3211 e "
+        "3212), que BAL_DESP não tem, reconhecidos pela classificação que BAL_DESP não lista.");
+    r.observacoes << QStringLiteral(
+        "BAL_DESP.txt: a comparação é do total do arquivo e não por dotação: os restos a pagar estão em "
+        "EMPENHO.txt com a classificação do ano de origem e em BAL_DESP.txt na dotação atual; e os valores "
+        "de "
+        "BAL_DESP.txt não têm sinal, uma dotação com saldo negativo no período não seria distinguida.");
+
+    const auto emPeriodo = [&](QByteArrayView linha, const CampoLayout& data) {
+        return b.periodo.contem(Data(Campo(linha, data)));
+    };
+    {
+        const LayoutArquivo& l = Layout("EMPENHO");
+        const CampoLayout &chave = CampoDe(l, "CHAVE_EMPENHO"), &data = CampoDe(l, "DATA_EMPENHO"),
+                          &valor = CampoDe(l, "VALOR"), &sinal = CampoDe(l, "SINAL");
+        qint64 soma = 0;
+        PercorreDetalhes(caminhoEmpenho, [&](QByteArrayView linha, qint64) {
+            if (emPeriodo(linha, data) && Orcamentario(empenhos.chaves, Campo(linha, chave)))
+                soma += Montante(linha, valor, &sinal).value_or(0);
+        });
+        ComparaTotal("empenhado", b.empenhado, soma, kEmpenho, b.periodo, r);
+    }
+    if (!liquidac.isEmpty()) {
+        const LayoutArquivo& l = Layout("LIQUIDAC");
+        const CampoLayout &chave = CampoDe(l, "CHAVE_EMPENHO"), &data = CampoDe(l, "DATA_LIQUIDACAO"),
+                          &valor = CampoDe(l, "VALOR"), &sinal = CampoDe(l, "SINAL"),
+                          &nota = CampoDe(l, "EXISTE_NOTA");
+        // A liquidation with several invoices is one line per invoice, each
+        // with the whole amount: the lines that differ only in the invoice
+        // count once.
+        std::unordered_set<std::string> vistas;
+        qint64 soma = 0;
+        PercorreDetalhes(liquidac, [&](QByteArrayView linha, qint64) {
+            if (!emPeriodo(linha, data) || !Orcamentario(empenhos.chaves, Campo(linha, chave)))
+                return;
+            if (!vistas.insert(Texto(linha.first(std::min<qsizetype>(linha.size(), nota.inicio - 1)))).second)
+                return;
+            soma += Montante(linha, valor, &sinal).value_or(0);
+        });
+        r.observacoes << QStringLiteral(
+            "BAL_DESP.txt: uma liquidação com mais de uma nota fiscal está em LIQUIDAC.txt uma vez por nota, "
+            "cada vez com o valor inteiro; na comparação com o liquidado conta uma vez.");
+        ComparaTotal("liquidado", b.liquidado, soma, kLiquidac, b.periodo, r);
+    } else {
+        r.observacoes << QStringLiteral(
+            "BAL_DESP.txt: o liquidado não foi comparado, não há LIQUIDAC.txt na entrega.");
+    }
+    if (!pagament.isEmpty()) {
+        const LayoutArquivo& l = Layout("PAGAMENT");
+        const CampoLayout &chave = CampoDe(l, "CHAVE_EMPENHO"), &data = CampoDe(l, "DATA_PAGAMENTO"),
+                          &valor = CampoDe(l, "VALOR"), &sinal = CampoDe(l, "SINAL"),
+                          &unidade = CampoDe(l, "UNIORCAM_DEBITO");
+        std::map<std::string, qint64> pago;
+        PercorreDetalhes(pagament, [&](QByteArrayView linha, qint64) {
+            const std::string u = Texto(Campo(linha, unidade));
+            qint64& soma = pago[u];  // a unit with any payment line is compared
+            if (emPeriodo(linha, data) && Orcamentario(empenhos.chaves, Campo(linha, chave)))
+                soma += Montante(linha, valor, &sinal).value_or(0);
+        });
+        // By budget unit: the payments file leaves out the units of the
+        // chamber (court code 02) when the delivery has an entity of type 1,
+        // which the balance still counts; a unit without any payment line is
+        // not compared.
+        int semPagamento = 0;
+        for (const auto& [u, balanco] : b.pagoPorUnidade) {
+            const auto p = pago.find(u);
+            if (p == pago.end()) {
+                semPagamento += balanco != 0;
+                continue;
+            }
+            if (balanco != p->second)
+                r.achados.registra(
+                    "bal_desp_total", kBalDesp, 0,
+                    QStringLiteral("pago da unidade %1: a coluna soma %2 e PAGAMENT.txt soma %3 de %4 a %5")
+                        .arg(QString::fromStdString(u), Reais(balanco), Reais(p->second),
+                             DataTexto(b.periodo.inicio), DataTexto(b.periodo.fim)));
+        }
+        for (const auto& [u, soma] : pago)
+            if (soma != 0 && !b.pagoPorUnidade.count(u))
+                r.achados.registra(
+                    "bal_desp_total", kBalDesp, 0,
+                    QStringLiteral("pago da unidade %1: não há a unidade, e PAGAMENT.txt soma %2 de %3 a %4")
+                        .arg(QString::fromStdString(u), Reais(soma), DataTexto(b.periodo.inicio),
+                             DataTexto(b.periodo.fim)));
+        if (semPagamento > 0)
+            r.observacoes
+                << QStringLiteral(
+                       "BAL_DESP.txt: o pago de %1 unidade(s) orçamentária(s) sem nenhuma linha em "
+                       "PAGAMENT.txt não foi comparado: o arquivo de pagamentos deixa de fora as unidades "
+                       "da câmara (código 02) quando a entrega tem entidade do tipo 1.")
+                       .arg(semPagamento);
+    } else {
+        r.observacoes << QStringLiteral(
+            "BAL_DESP.txt: o pago não foi comparado, não há PAGAMENT.txt na entrega.");
+    }
+}
+
+}  // namespace
+
+void CruzaSiapc(const QString& pasta, const QString& auxiliar, ResultadoVerificacao& r)
+{
+    LeituraEmpenho empenhos;
+    const QString empenho = Procura(pasta, "EMPENHO");
+    for (const QString& p : {empenho, Procura(auxiliar, "EMPENHO")})
+        if (!p.isEmpty())
+            LeEmpenhos(p, empenhos);
+    CruzaLiquidacoes(pasta, auxiliar, empenhos, r);
+    CruzaPagamentos(pasta, auxiliar, r);
+    CruzaBalancete(pasta, "BAL_VER", r);
+    CruzaBalancete(pasta, "BVER_ENC", r);
+    CruzaBalDesp(pasta, empenhos, empenho, r);
+}
