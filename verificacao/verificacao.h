@@ -3,11 +3,13 @@
 #include "format/decimal.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 struct LayoutArquivo;
@@ -18,8 +20,13 @@ public:
     explicit LeitorLinhas(const QString& caminho);
     bool abriu() const { return abriu_; }
     QString erro() const;
-    // The next line without its terminator; false at the end of the file.
+    // The next line without its terminator; false at the end of the file (or
+    // on a read error: erro() then tells it). Only LF ends a line: a CR not
+    // followed by LF stays in the line, for the caller to report.
     bool proxima(QByteArray& linha);
+    // The same without a copy: linha points into the reader's buffer and is
+    // valid until the next call.
+    bool proxima(QByteArrayView& linha);
     qint64 numero() const { return numero_; }  // of the line just read, from 1
     // The line just read ended with CR LF. The last line of a file may end
     // without a break (the SIAPC trailer does): semFim() tells that case.
@@ -27,7 +34,13 @@ public:
     bool semFim() const { return semFim_; }
 
 private:
+    void enche();
+
     QFile arquivo_;
+    QByteArray buffer_;  // read in large blocks; the lines are cut from it
+    qsizetype pos_ = 0;  // start of the next line in buffer_
+    bool fimArquivo_ = false;
+    bool falhou_ = false;
     bool abriu_ = false;
     qint64 numero_ = 0;
     bool crlf_ = false;
@@ -41,9 +54,14 @@ public:
     explicit Achados(int limitePorTipo = 20) : limite_(limitePorTipo) {}
     // tipo groups findings for the limit ("largura", "digitos", "chave_liquidac").
     // linha 0: the finding is about the whole file.
+    // A finding over its kind's limit is only counted: its text is not used.
     void registra(const char* tipo, const QString& arquivo, qint64 linha, const QString& texto);
+    // Whether the next finding of that kind would still be listed (a caller
+    // spares building texts nobody reads).
+    bool listaria(const char* tipo) const;
     bool vazio() const { return total_ == 0; }
     qint64 total() const { return total_; }
+    qint64 total(const char* tipo) const;  // of one kind
     // The listed lines, in the order found, then one "tipo: N more" line per kind over its limit.
     QStringList linhas() const;
 
@@ -51,7 +69,7 @@ private:
     int limite_;
     qint64 total_ = 0;
     QStringList listados_;
-    std::map<QString, qint64> porTipo_;
+    std::vector<std::pair<QString, qint64>> porTipo_;  // in the order first found
 };
 
 // The sum of one amount field of one file, for the entity its header names.
