@@ -121,7 +121,7 @@ constexpr CampoLayout kDecreto[] = {
 };
 
 // The trial balance line, with and without the closing entries. The
-// financial/permanent indicator is "F", "P" or a blank.
+// financial/permanent indicator is "F", "P" or left blank.
 constexpr CampoLayout kBalVer[] = {
     {"CONTA", 1, 20, C::Digitos},
     {"UNIORCAM", 21, 4, C::Digitos},
@@ -137,7 +137,7 @@ constexpr CampoLayout kBalVer[] = {
     {"BRANCO_254", 254, 1, C::Brancos},
     {"ESCRITURACAO", 255, 1, C::Lista, "S|N"},
     {"GRUPO", 256, 1, C::Livre},
-    {"INDICADOR_SUPERAVIT", 257, 1, C::Lista, "F|P| "},
+    {"INDICADOR_SUPERAVIT", 257, 1, C::Lista, "F|P", true},
     {"RECURSO_VINCULADO", 258, 4, C::Livre},
 };
 
@@ -166,7 +166,7 @@ constexpr CampoLayout kBverAnt[] = {
     {"ESCRITURACAO", 255, 1, C::Lista, "S|N"},
     {"GRUPO", 256, 1, C::Livre},
     {"REPETICAO_253", 257, 3, C::Livre},
-    {"INDICADOR_SUPERAVIT", 260, 1, C::Lista, "F|P| "},
+    {"INDICADOR_SUPERAVIT", 260, 1, C::Lista, "F|P", true},
 };
 
 constexpr CampoLayout kTce4111[] = {

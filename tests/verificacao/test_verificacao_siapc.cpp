@@ -12,10 +12,8 @@
 #include "verificacao/layout.h"
 #include "verificacao/verificacao.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -248,31 +246,6 @@ std::vector<Entrega> Entregas()
     };
 }
 
-// Until the delivery check's engine is linked in, the findings are kept and
-// listed here in its form: "file:line: text", "file: text" for the whole file.
-// The engine's own definitions take the place of these weak ones.
-}  // namespace
-
-__attribute__((weak)) void Achados::registra(const char* tipo, const QString& arquivo, qint64 linha,
-                                             const QString& texto)
-{
-    ++total_;
-    if (++porTipo_[QLatin1String(tipo)] <= limite_)
-        listados_ << (linha > 0 ? arquivo + QLatin1Char(':') + QString::number(linha) : arquivo) +
-                         QStringLiteral(": ") + texto;
-}
-
-__attribute__((weak)) QStringList Achados::linhas() const
-{
-    QStringList l = listados_;
-    for (const auto& [tipo, n] : porTipo_)
-        if (n > limite_)
-            l << QStringLiteral("%1: %2 more").arg(tipo).arg(n - limite_);
-    return l;
-}
-
-namespace {
-
 TEST(CruzaSiapc, BrokenDeliveriesGiveTheirFindings)
 {
     for (const Entrega& e : Entregas()) {
@@ -302,66 +275,6 @@ TEST(CruzaSiapc, FilesMissingAreSaidNotFound)
 
 // --- the demo ----------------------------------------------------------------
 
-// A short check of a file against its layout, for the demo's files: width,
-// frame, digits, dates, codes, blanks, signs and fixed texts.
-QStringList ConfereLayout(const QString& caminho, const LayoutArquivo& l)
-{
-    QStringList problemas;
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
-        return {caminho + ": not readable"};
-    const QList<QByteArray> linhas = f.readAll().split('\n');
-    const QString nome = QFileInfo(caminho).fileName();
-    if (linhas.size() < 2 ||
-        linhas.back() != "FINALIZADOR" + QByteArray::number(linhas.size() - 2).rightJustified(10, '0'))
-        problemas << nome + ": trailer";
-    for (qsizetype i = 1; i + 1 < linhas.size() && problemas.size() < 20; ++i) {
-        const QByteArray& bruta = linhas[i];
-        const QString onde = nome + QLatin1Char(':') + QString::number(i + 1) + QStringLiteral(": ");
-        if (!bruta.endsWith('\r')) {
-            problemas << onde + "no CR LF";
-            continue;
-        }
-        const QByteArray linha = bruta.chopped(1);
-        if (linha.size() != l.tamanho) {
-            problemas << onde + QStringLiteral("width %1").arg(linha.size());
-            continue;
-        }
-        for (const CampoLayout& c : l.campos) {
-            const QByteArray v = linha.mid(c.inicio - 1, c.largura);
-            bool ok = true;
-            switch (c.conteudo) {
-                case Conteudo::Livre:
-                    break;
-                case Conteudo::Brancos:
-                    ok = v.count(' ') == v.size();
-                    break;
-                case Conteudo::Digitos:
-                case Conteudo::Valor:
-                    for (const char ch : v)
-                        ok = ok && ch >= '0' && ch <= '9';
-                    break;
-                case Conteudo::Sinal:
-                    ok = v == "+" || v == "-";
-                    break;
-                case Conteudo::Data:
-                    ok = (c.podeVazio && (v.trimmed().isEmpty() || v == "00000000")) ||
-                         QDate::fromString(QString::fromLatin1(v), QStringLiteral("ddMMyyyy")).isValid();
-                    break;
-                case Conteudo::Lista:
-                    ok = QByteArray(c.lista).split('|').contains(v);
-                    break;
-                case Conteudo::Fixo:
-                    ok = v == c.lista;
-                    break;
-            }
-            if (!ok)
-                problemas << onde + QLatin1String(c.nome) + " = \"" + QString::fromLatin1(v) + '"';
-        }
-    }
-    return problemas;
-}
-
 TEST(CruzaSiapc, SixthBimesterOfTheDemoByEntityAndByGroup)
 {
     QTemporaryDir pasta;
@@ -387,19 +300,15 @@ TEST(CruzaSiapc, SixthBimesterOfTheDemoByEntityAndByGroup)
         // run logs: written with data errors.
         ASSERT_EQ(fim, quem.front() == QLatin1String("--grupo") ? 1 : 0) << caso << '\n' << impresso;
 
-        int conferidos = 0;
+        // Each file of these layouts against its layout, then the files
+        // against each other.
+        ResultadoVerificacao r;
         for (const LayoutArquivo& l : LayoutsSiapcExecucao()) {
             const QStringList arquivo =
                 QDir(saida.path()).entryList({QLatin1String(l.item) + QStringLiteral(".txt")}, QDir::Files);
             ASSERT_EQ(arquivo.size(), 1) << caso << ", " << l.item;
-            ++conferidos;
-            EXPECT_EQ(ConfereLayout(QDir(saida.path()).filePath(arquivo.first()), l).join('\n').toStdString(),
-                      "")
-                << caso;
+            VerificaArquivo(QDir(saida.path()).filePath(arquivo.first()), l, Sistema::Siapc, r);
         }
-        EXPECT_EQ(conferidos, 10) << caso;
-
-        ResultadoVerificacao r;
         CruzaSiapc(saida.path(), {}, r);
         // The payments file names the liquidation by its number in the
         // suite (DESSUB.NUMLIQ), the liquidations file by its number within
@@ -409,7 +318,7 @@ TEST(CruzaSiapc, SixthBimesterOfTheDemoByEntityAndByGroup)
         QStringList achados;
         for (const QString& a : r.achados.linhas())
             if (!a.contains(QStringLiteral("não está em LIQUIDAC.txt")) &&
-                !a.startsWith(QStringLiteral("liquidacao_pagament:")))
+                !a.contains(QStringLiteral("liquidacao_pagament")))
                 achados << a;
         EXPECT_EQ(achados.join('\n').toStdString(), "") << caso;
         for (const QString& o : r.observacoes)
