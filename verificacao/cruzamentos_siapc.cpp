@@ -5,7 +5,6 @@
 
 #include <QByteArrayView>
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <map>
@@ -31,54 +30,6 @@ QString Procura(const QString& pasta, const char* item)
         dir.entryList({QLatin1String(item) + QStringLiteral(".txt")}, QDir::Files | QDir::Readable);
     return achados.isEmpty() ? QString() : dir.filePath(achados.first());
 }
-
-// The lines of a delivered file, mapped into memory: the header first, then
-// the detail lines up to the trailer. The line terminator is not part of a line.
-class Linhas {
-public:
-    explicit Linhas(const QString& caminho) : arquivo_(caminho)
-    {
-        if (!arquivo_.open(QIODevice::ReadOnly))
-            return;
-        abriu_ = true;
-        const qint64 tamanho = arquivo_.size();
-        if (tamanho == 0)
-            return;
-        if (uchar* p = arquivo_.map(0, tamanho)) {
-            texto_ = QByteArrayView(reinterpret_cast<const char*>(p), tamanho);
-        } else {
-            copia_ = arquivo_.readAll();
-            texto_ = copia_;
-        }
-    }
-    bool abriu() const { return abriu_; }
-
-    // The next line; false at the end of the text.
-    bool proxima(QByteArrayView& linha)
-    {
-        if (posicao_ >= texto_.size())
-            return false;
-        qsizetype fim = texto_.indexOf('\n', posicao_);
-        const qsizetype proxima = fim < 0 ? texto_.size() : fim + 1;
-        if (fim < 0)
-            fim = texto_.size();
-        if (fim > posicao_ && texto_[fim - 1] == '\r')
-            --fim;
-        linha = texto_.sliced(posicao_, fim - posicao_);
-        posicao_ = proxima;
-        ++numero_;
-        return true;
-    }
-    qint64 numero() const { return numero_; }
-
-private:
-    QFile arquivo_;
-    QByteArray copia_;
-    QByteArrayView texto_;
-    qsizetype posicao_ = 0;
-    qint64 numero_ = 0;
-    bool abriu_ = false;
-};
 
 bool Trailer(QByteArrayView linha)
 {
@@ -120,12 +71,12 @@ int Data(QByteArrayView ddmmaaaa)
 Periodo PeriodoDoCabecalho(QByteArrayView cabecalho)
 {
     Periodo p;
-    if (cabecalho.size() < 38)
+    if (cabecalho.size() < 30)
         return p;
     const auto ano = Numero(cabecalho.sliced(18, 4));
     if (ano)
         p.inicio = int(*ano) * 10000 + 101;
-    p.fim = Data(cabecalho.sliced(30, 8));
+    p.fim = Data(cabecalho.sliced(22, 8));
     return p;
 }
 
@@ -192,7 +143,7 @@ std::optional<qint64> Montante(QByteArrayView linha, const CampoLayout& valor, c
 template <typename F>
 bool PercorreDetalhes(const QString& caminho, F&& f, QByteArray* cabecalho = nullptr)
 {
-    Linhas linhas(caminho);
+    LeitorLinhas linhas(caminho);
     if (!linhas.abriu())
         return false;
     QByteArrayView linha;
@@ -259,7 +210,9 @@ void CruzaLiquidacoes(const QString& pasta, const QString& auxiliar, const Leitu
         if (k.isEmpty() || empenhos.chaves.count(Texto(k)))
             return;
         r.achados.registra("chave_liquidac", kLiquidac, numero,
-                           QStringLiteral("o empenho %1 ").arg(QLatin1String(k)) + onde);
+                           r.achados.listaria("chave_liquidac")
+                               ? QStringLiteral("o empenho %1 ").arg(QLatin1String(k)) + onde
+                               : QString());
     });
 }
 
@@ -303,8 +256,10 @@ void CruzaPagamentos(const QString& pasta, const QString& auxiliar, ResultadoVer
         if (k.isEmpty() || liq.isEmpty() || liquidacoes.count(Texto(k) + Texto(liq)))
             return;
         r.achados.registra("liquidacao_pagament", kPagament, n,
-                           QStringLiteral("a liquidação %1 do empenho %2 não está em LIQUIDAC.txt")
-                               .arg(QLatin1String(liq), QLatin1String(k)));
+                           r.achados.listaria("liquidacao_pagament")
+                               ? QStringLiteral("a liquidação %1 do empenho %2 não está em LIQUIDAC.txt")
+                                     .arg(QLatin1String(liq), QLatin1String(k))
+                               : QString());
     });
 }
 
@@ -344,7 +299,9 @@ void CruzaBalancete(const QString& pasta, const char* item, ResultadoVerificacao
         // account's opening balance plus its debits less its credits is its
         // closing balance.
         const qint64 anterior = v[0] - v[1], atual = v[4] - v[5];
-        if (anterior + v[2] - v[3] != atual)
+        if (anterior + v[2] - v[3] != atual && !r.achados.listaria("saldo_conta"))
+            r.achados.registra("saldo_conta", nome, numero, QString());
+        else if (anterior + v[2] - v[3] != atual)
             r.achados.registra(
                 "saldo_conta", nome, numero,
                 QStringLiteral(
