@@ -164,102 +164,154 @@ const QString kLiquidac = QStringLiteral("LIQUIDAC.txt");
 const QString kPagament = QStringLiteral("PAGAMENT.txt");
 const QString kBalDesp = QStringLiteral("BAL_DESP.txt");
 
-// --- commitments and liquidations -----------------------------------------
+// --- the movement files, each read once ---------------------------------------
 
-// What the comparison with the expense balance needs of each commitment: the
-// allocation classification of its lines (positions 1-21) is one the
-// balance lists, or it was carried over from an earlier year.
-using Empenhos = std::unordered_map<std::string, bool>;
-
-struct LeituraEmpenho {
-    bool lido = false;
-    Empenhos chaves;
+// The expense balance as the movement files are compared with it.
+struct BalDesp {
+    bool comparavel = false;  // there, with its period in the header, and EMPENHO.txt too
+    Periodo periodo;
+    QByteArray ano;
+    std::unordered_set<std::string> classificacoes;  // positions 1-21 of its lines
+    qint64 empenhado = 0, liquidado = 0;
+    std::map<std::string, qint64> pagoPorUnidade;  // organ and unit, positions 1-4
 };
 
-void LeEmpenhos(const QString& caminho, LeituraEmpenho& e)
+void LeBalDesp(const QString& caminho, BalDesp& b)
+{
+    const LayoutArquivo& l = Layout("BAL_DESP");
+    const CampoLayout& empenhado = CampoDe(l, "EMPENHADO");
+    const CampoLayout& liquidado = CampoDe(l, "LIQUIDADO");
+    const CampoLayout& pago = CampoDe(l, "PAGO");
+    QByteArray cabecalho;
+    PercorreDetalhes(
+        caminho,
+        [&](QByteArrayView linha, qint64) {
+            if (linha.size() < 21)
+                return;
+            b.classificacoes.insert(Texto(linha.first(21)));
+            b.empenhado += Numero(Campo(linha, empenhado)).value_or(0);
+            b.liquidado += Numero(Campo(linha, liquidado)).value_or(0);
+            b.pagoPorUnidade[Texto(linha.first(4))] += Numero(Campo(linha, pago)).value_or(0);
+        },
+        &cabecalho);
+    b.periodo = PeriodoDoCabecalho(cabecalho);
+    b.ano = QByteArray::number(b.periodo.inicio / 10000);
+}
+
+// What the delivery's movement files hold for the cross checks.
+struct Movimentos {
+    // The commitment keys, each with whether the expense balance counts the
+    // commitment: its classification (positions 1-21) is one the balance
+    // lists, or it was carried over from an earlier year. The balance leaves
+    // out the extra-budgetary allocations, which the movement files list on
+    // the accounts 3211 and 3212.
+    bool empenhosLidos = false;
+    std::unordered_map<std::string, bool> empenhos;
+    // The liquidations: commitment key and number without its leading zeros.
+    bool liquidacoesLidas = false;
+    std::unordered_set<std::string> liquidacoes;
+    // The year's sums of what the balance counts.
+    qint64 empenhado = 0, liquidado = 0;
+    std::map<std::string, qint64> pagoPorUnidade;
+};
+
+std::string ChaveLiquidacao(QByteArrayView chave, QByteArrayView numero)
+{
+    qsizetype zeros = 0;
+    while (zeros + 1 < numero.size() && numero[zeros] == '0')
+        ++zeros;
+    return Texto(chave) + Texto(numero.sliced(zeros));
+}
+
+bool Orcamentario(const Movimentos& m, QByteArrayView chave)
+{
+    const auto e = m.empenhos.find(Texto(chave));
+    return e != m.empenhos.end() && e->second;
+}
+
+// The commitments of EMPENHO.txt; the delivery's own (somar) are also summed.
+void LeEmpenhos(const QString& caminho, const BalDesp& b, bool somar, Movimentos& m)
 {
     const LayoutArquivo& l = Layout("EMPENHO");
-    const CampoLayout& chave = CampoDe(l, "CHAVE_EMPENHO");
-    e.lido = PercorreDetalhes(caminho,
-                              [&](QByteArrayView linha, qint64) {
-                                  const QByteArrayView k = Campo(linha, chave);
-                                  if (!k.isEmpty())
-                                      e.chaves.emplace(Texto(k), false);
-                              }) ||
-             e.lido;
+    const CampoLayout &chave = CampoDe(l, "CHAVE_EMPENHO"), &data = CampoDe(l, "DATA_EMPENHO"),
+                      &valor = CampoDe(l, "VALOR"), &sinal = CampoDe(l, "SINAL");
+    const bool compara = somar && b.comparavel;
+    m.empenhosLidos = PercorreDetalhes(caminho,
+                                       [&](QByteArrayView linha, qint64) {
+                                           const QByteArrayView k = Campo(linha, chave);
+                                           if (k.isEmpty() || linha.size() < 21)
+                                               return;
+                                           bool& conta = m.empenhos[Texto(k)];
+                                           if (!compara)
+                                               return;
+                                           const bool orcamentario =
+                                               k.sliced(3, 4) < QByteArrayView(b.ano) ||
+                                               b.classificacoes.count(Texto(linha.first(21)));
+                                           conta = conta || orcamentario;
+                                           if (orcamentario && b.periodo.contem(Data(Campo(linha, data))))
+                                               m.empenhado += Montante(linha, valor, &sinal).value_or(0);
+                                       }) ||
+                      m.empenhosLidos;
 }
 
-void CruzaLiquidacoes(const QString& pasta, const QString& auxiliar, const LeituraEmpenho& empenhos,
-                      ResultadoVerificacao& r)
-{
-    const QString liquidac = Procura(pasta, "LIQUIDAC");
-    if (liquidac.isEmpty())
-        return;
-    if (!empenhos.lido) {
-        r.observacoes << QStringLiteral(
-            "LIQUIDAC.txt: os empenhos das liquidações não foram conferidos, porque não há EMPENHO.txt "
-            "na entrega nem na pasta auxiliar.");
-        return;
-    }
-    const QString onde = auxiliar.isEmpty()
-                             ? QStringLiteral("não está em EMPENHO.txt")
-                             : QStringLiteral("não está em EMPENHO.txt nem no da pasta auxiliar");
-    const CampoLayout& chave = CampoDe(Layout("LIQUIDAC"), "CHAVE_EMPENHO");
-    PercorreDetalhes(liquidac, [&](QByteArrayView linha, qint64 numero) {
-        const QByteArrayView k = Campo(linha, chave);
-        if (k.isEmpty() || empenhos.chaves.count(Texto(k)))
-            return;
-        r.achados.registra("chave_liquidac", kLiquidac, numero,
-                           r.achados.listaria("chave_liquidac")
-                               ? QStringLiteral("o empenho %1 ").arg(QLatin1String(k)) + onde
-                               : QString());
-    });
-}
-
-// --- liquidations and payments --------------------------------------------
-
-void LeLiquidacoes(const QString& caminho, std::unordered_set<std::string>& liquidacoes, bool& lido)
+// The liquidations of LIQUIDAC.txt; the delivery's own (pasta's) are checked
+// against the commitments and summed.
+void LeLiquidacoes(const QString& caminho, const QString& onde, const BalDesp& b, bool propria, Movimentos& m,
+                   ResultadoVerificacao& r)
 {
     const LayoutArquivo& l = Layout("LIQUIDAC");
-    const CampoLayout& chave = CampoDe(l, "CHAVE_EMPENHO");
-    const CampoLayout& numero = CampoDe(l, "NUMERO_LIQUIDACAO");
-    lido = PercorreDetalhes(caminho,
-                            [&](QByteArrayView linha, qint64) {
-                                const QByteArrayView k = Campo(linha, chave), n = Campo(linha, numero);
-                                if (!k.isEmpty() && !n.isEmpty())
-                                    liquidacoes.insert(Texto(k) + Texto(n));
-                            }) ||
-           lido;
+    const CampoLayout &chave = CampoDe(l, "CHAVE_EMPENHO"), &numero = CampoDe(l, "NUMERO_LIQUIDACAO"),
+                      &data = CampoDe(l, "DATA_LIQUIDACAO"), &valor = CampoDe(l, "VALOR"),
+                      &sinal = CampoDe(l, "SINAL"), &nota = CampoDe(l, "EXISTE_NOTA");
+    const bool confere = propria && m.empenhosLidos, compara = propria && b.comparavel;
+    // A liquidation with several invoices is one line per invoice, each with
+    // the whole amount: lines that differ only in the invoice count once
+    // (told apart by a 64-bit hash of everything before the invoice).
+    std::unordered_set<size_t> vistas;
+    m.liquidacoesLidas =
+        PercorreDetalhes(
+            caminho,
+            [&](QByteArrayView linha, qint64 n) {
+                const QByteArrayView k = Campo(linha, chave);
+                if (k.isEmpty())
+                    return;
+                m.liquidacoes.insert(ChaveLiquidacao(k, Campo(linha, numero)));
+                if (confere && !m.empenhos.count(Texto(k)))
+                    r.achados.registra("chave_liquidac", kLiquidac, n,
+                                       r.achados.listaria("chave_liquidac")
+                                           ? QStringLiteral("o empenho %1 ").arg(QLatin1String(k)) + onde
+                                           : QString());
+                if (!compara || !b.periodo.contem(Data(Campo(linha, data))) || !Orcamentario(m, k))
+                    return;
+                const QByteArrayView antesDaNota =
+                    linha.first(std::min<qsizetype>(linha.size(), nota.inicio - 1));
+                if (vistas.insert(qHash(antesDaNota, 0)).second)
+                    m.liquidado += Montante(linha, valor, &sinal).value_or(0);
+            }) ||
+        m.liquidacoesLidas;
 }
 
-void CruzaPagamentos(const QString& pasta, const QString& auxiliar, ResultadoVerificacao& r)
+void LePagamentos(const QString& caminho, const BalDesp& b, Movimentos& m, ResultadoVerificacao& r)
 {
-    const QString pagament = Procura(pasta, "PAGAMENT");
-    if (pagament.isEmpty())
-        return;
-    std::unordered_set<std::string> liquidacoes;
-    bool lido = false;
-    for (const QString& p : {Procura(pasta, "LIQUIDAC"), Procura(auxiliar, "LIQUIDAC")})
-        if (!p.isEmpty())
-            LeLiquidacoes(p, liquidacoes, lido);
-    if (!lido) {
-        r.observacoes << QStringLiteral(
-            "PAGAMENT.txt: as liquidações dos pagamentos não foram conferidas, porque não há LIQUIDAC.txt "
-            "na entrega nem na pasta auxiliar.");
-        return;
-    }
     const LayoutArquivo& l = Layout("PAGAMENT");
-    const CampoLayout& chave = CampoDe(l, "CHAVE_EMPENHO");
-    const CampoLayout& numero = CampoDe(l, "NUMERO_LIQUIDACAO");
-    PercorreDetalhes(pagament, [&](QByteArrayView linha, qint64 n) {
+    const CampoLayout &chave = CampoDe(l, "CHAVE_EMPENHO"), &numero = CampoDe(l, "NUMERO_LIQUIDACAO"),
+                      &data = CampoDe(l, "DATA_PAGAMENTO"), &valor = CampoDe(l, "VALOR"),
+                      &sinal = CampoDe(l, "SINAL"), &unidade = CampoDe(l, "UNIORCAM_DEBITO");
+    PercorreDetalhes(caminho, [&](QByteArrayView linha, qint64 n) {
         const QByteArrayView k = Campo(linha, chave), liq = Campo(linha, numero);
-        if (k.isEmpty() || liq.isEmpty() || liquidacoes.count(Texto(k) + Texto(liq)))
+        if (k.isEmpty() || liq.isEmpty())
             return;
-        r.achados.registra("liquidacao_pagament", kPagament, n,
-                           r.achados.listaria("liquidacao_pagament")
-                               ? QStringLiteral("a liquidação %1 do empenho %2 não está em LIQUIDAC.txt")
-                                     .arg(QLatin1String(liq), QLatin1String(k))
-                               : QString());
+        if (m.liquidacoesLidas && !m.liquidacoes.count(ChaveLiquidacao(k, liq)))
+            r.achados.registra("liquidacao_pagament", kPagament, n,
+                               r.achados.listaria("liquidacao_pagament")
+                                   ? QStringLiteral("a liquidação %1 do empenho %2 não está em LIQUIDAC.txt")
+                                         .arg(QLatin1String(liq), QLatin1String(k))
+                                   : QString());
+        if (!b.comparavel)
+            return;
+        qint64& soma = m.pagoPorUnidade[Texto(Campo(linha, unidade))];  // a unit with any line is compared
+        if (b.periodo.contem(Data(Campo(linha, data))) && Orcamentario(m, k))
+            soma += Montante(linha, valor, &sinal).value_or(0);
     });
 }
 
@@ -325,36 +377,6 @@ void CruzaBalancete(const QString& pasta, const char* item, ResultadoVerificacao
 
 // --- the expense balance against the movement files -------------------------
 
-struct BalDesp {
-    Periodo periodo;
-    std::unordered_set<std::string> classificacoes;  // positions 1-21 of its lines
-    qint64 empenhado = 0, liquidado = 0;
-    std::map<std::string, qint64> pagoPorUnidade;  // organ and unit, positions 1-4
-};
-
-// The commitments of the classifications the balance lists, or carried over
-// from an earlier year: the balance leaves out the extra-budgetary
-// allocations, which the movement files list on the accounts 3211 and 3212.
-void MarcaOrcamentarios(const QString& caminho, const BalDesp& b, const QByteArray& ano, Empenhos& empenhos)
-{
-    const LayoutArquivo& l = Layout("EMPENHO");
-    const CampoLayout& chave = CampoDe(l, "CHAVE_EMPENHO");
-    PercorreDetalhes(caminho, [&](QByteArrayView linha, qint64) {
-        const QByteArrayView k = Campo(linha, chave);
-        if (k.size() < 7 || linha.size() < 21)
-            return;
-        const bool anterior = k.sliced(3, 4) < QByteArrayView(ano);
-        if (anterior || b.classificacoes.count(Texto(linha.first(21))))
-            empenhos[Texto(k)] = true;
-    });
-}
-
-bool Orcamentario(const Empenhos& empenhos, QByteArrayView chave)
-{
-    const auto e = empenhos.find(Texto(chave));
-    return e != empenhos.end() && e->second;
-}
-
 void ComparaTotal(const char* oque, qint64 balanco, qint64 movimentos, const QString& arquivo,
                   const Periodo& p, ResultadoVerificacao& r)
 {
@@ -365,47 +387,9 @@ void ComparaTotal(const char* oque, qint64 balanco, qint64 movimentos, const QSt
                                     DataTexto(p.inicio), DataTexto(p.fim)));
 }
 
-void CruzaBalDesp(const QString& pasta, LeituraEmpenho& empenhos, const QString& caminhoEmpenho,
-                  ResultadoVerificacao& r)
+void ComparaBalDesp(const BalDesp& b, const Movimentos& m, bool liquidac, bool pagament,
+                    ResultadoVerificacao& r)
 {
-    const QString balDesp = Procura(pasta, "BAL_DESP");
-    if (balDesp.isEmpty())
-        return;
-    BalDesp b;
-    {
-        const LayoutArquivo& l = Layout("BAL_DESP");
-        const CampoLayout& empenhado = CampoDe(l, "EMPENHADO");
-        const CampoLayout& liquidado = CampoDe(l, "LIQUIDADO");
-        const CampoLayout& pago = CampoDe(l, "PAGO");
-        QByteArray cabecalho;
-        PercorreDetalhes(
-            balDesp,
-            [&](QByteArrayView linha, qint64) {
-                if (linha.size() < 21)
-                    return;
-                b.classificacoes.insert(Texto(linha.first(21)));
-                b.empenhado += Numero(Campo(linha, empenhado)).value_or(0);
-                b.liquidado += Numero(Campo(linha, liquidado)).value_or(0);
-                b.pagoPorUnidade[Texto(linha.first(4))] += Numero(Campo(linha, pago)).value_or(0);
-            },
-            &cabecalho);
-        b.periodo = PeriodoDoCabecalho(cabecalho);
-    }
-    if (!b.periodo.valido()) {
-        r.observacoes << QStringLiteral(
-            "BAL_DESP.txt não foi comparado com os movimentos: o cabeçalho não traz o ano e a data final.");
-        return;
-    }
-    const QString liquidac = Procura(pasta, "LIQUIDAC"), pagament = Procura(pasta, "PAGAMENT");
-    if (caminhoEmpenho.isEmpty()) {
-        r.observacoes << QStringLiteral(
-            "BAL_DESP.txt não foi comparado com EMPENHO.txt, LIQUIDAC.txt e PAGAMENT.txt: sem EMPENHO.txt na "
-            "entrega não se separam as dotações extraorçamentárias, que só ele classifica.");
-        return;
-    }
-    const QByteArray ano = QByteArray::number(b.periodo.inicio / 10000);
-    MarcaOrcamentarios(caminhoEmpenho, b, ano, empenhos.chaves);
-
     r.observacoes << QStringLiteral(
         "BAL_DESP.txt: empenhado, liquidado e pago são comparados com EMPENHO.txt, LIQUIDAC.txt e "
         "PAGAMENT.txt do ano (de 1º de janeiro à data final), porque BAL_DESP soma o ano e os outros listam "
@@ -416,108 +400,106 @@ void CruzaBalDesp(const QString& pasta, LeituraEmpenho& empenhos, const QString&
         "EMPENHO.txt com a classificação do ano de origem e em BAL_DESP.txt na dotação atual; e os valores "
         "de "
         "BAL_DESP.txt não têm sinal, uma dotação com saldo negativo no período não seria distinguida.");
-
-    const auto emPeriodo = [&](QByteArrayView linha, const CampoLayout& data) {
-        return b.periodo.contem(Data(Campo(linha, data)));
-    };
-    {
-        const LayoutArquivo& l = Layout("EMPENHO");
-        const CampoLayout &chave = CampoDe(l, "CHAVE_EMPENHO"), &data = CampoDe(l, "DATA_EMPENHO"),
-                          &valor = CampoDe(l, "VALOR"), &sinal = CampoDe(l, "SINAL");
-        qint64 soma = 0;
-        PercorreDetalhes(caminhoEmpenho, [&](QByteArrayView linha, qint64) {
-            if (emPeriodo(linha, data) && Orcamentario(empenhos.chaves, Campo(linha, chave)))
-                soma += Montante(linha, valor, &sinal).value_or(0);
-        });
-        ComparaTotal("empenhado", b.empenhado, soma, kEmpenho, b.periodo, r);
-    }
-    if (!liquidac.isEmpty()) {
-        const LayoutArquivo& l = Layout("LIQUIDAC");
-        const CampoLayout &chave = CampoDe(l, "CHAVE_EMPENHO"), &data = CampoDe(l, "DATA_LIQUIDACAO"),
-                          &valor = CampoDe(l, "VALOR"), &sinal = CampoDe(l, "SINAL"),
-                          &nota = CampoDe(l, "EXISTE_NOTA");
-        // A liquidation with several invoices is one line per invoice, each
-        // with the whole amount: the lines that differ only in the invoice
-        // count once.
-        std::unordered_set<std::string> vistas;
-        qint64 soma = 0;
-        PercorreDetalhes(liquidac, [&](QByteArrayView linha, qint64) {
-            if (!emPeriodo(linha, data) || !Orcamentario(empenhos.chaves, Campo(linha, chave)))
-                return;
-            if (!vistas.insert(Texto(linha.first(std::min<qsizetype>(linha.size(), nota.inicio - 1)))).second)
-                return;
-            soma += Montante(linha, valor, &sinal).value_or(0);
-        });
+    ComparaTotal("empenhado", b.empenhado, m.empenhado, kEmpenho, b.periodo, r);
+    if (liquidac) {
         r.observacoes << QStringLiteral(
             "BAL_DESP.txt: uma liquidação com mais de uma nota fiscal está em LIQUIDAC.txt uma vez por nota, "
             "cada vez com o valor inteiro; na comparação com o liquidado conta uma vez.");
-        ComparaTotal("liquidado", b.liquidado, soma, kLiquidac, b.periodo, r);
+        ComparaTotal("liquidado", b.liquidado, m.liquidado, kLiquidac, b.periodo, r);
     } else {
         r.observacoes << QStringLiteral(
             "BAL_DESP.txt: o liquidado não foi comparado, não há LIQUIDAC.txt na entrega.");
     }
-    if (!pagament.isEmpty()) {
-        const LayoutArquivo& l = Layout("PAGAMENT");
-        const CampoLayout &chave = CampoDe(l, "CHAVE_EMPENHO"), &data = CampoDe(l, "DATA_PAGAMENTO"),
-                          &valor = CampoDe(l, "VALOR"), &sinal = CampoDe(l, "SINAL"),
-                          &unidade = CampoDe(l, "UNIORCAM_DEBITO");
-        std::map<std::string, qint64> pago;
-        PercorreDetalhes(pagament, [&](QByteArrayView linha, qint64) {
-            const std::string u = Texto(Campo(linha, unidade));
-            qint64& soma = pago[u];  // a unit with any payment line is compared
-            if (emPeriodo(linha, data) && Orcamentario(empenhos.chaves, Campo(linha, chave)))
-                soma += Montante(linha, valor, &sinal).value_or(0);
-        });
-        // By budget unit: the payments file leaves out the units of the
-        // chamber (court code 02) when the delivery has an entity of type 1,
-        // which the balance still counts; a unit without any payment line is
-        // not compared.
-        int semPagamento = 0;
-        for (const auto& [u, balanco] : b.pagoPorUnidade) {
-            const auto p = pago.find(u);
-            if (p == pago.end()) {
-                semPagamento += balanco != 0;
-                continue;
-            }
-            if (balanco != p->second)
-                r.achados.registra(
-                    "bal_desp_total", kBalDesp, 0,
-                    QStringLiteral("pago da unidade %1: a coluna soma %2 e PAGAMENT.txt soma %3 de %4 a %5")
-                        .arg(QString::fromStdString(u), Reais(balanco), Reais(p->second),
-                             DataTexto(b.periodo.inicio), DataTexto(b.periodo.fim)));
-        }
-        for (const auto& [u, soma] : pago)
-            if (soma != 0 && !b.pagoPorUnidade.count(u))
-                r.achados.registra(
-                    "bal_desp_total", kBalDesp, 0,
-                    QStringLiteral("pago da unidade %1: não há a unidade, e PAGAMENT.txt soma %2 de %3 a %4")
-                        .arg(QString::fromStdString(u), Reais(soma), DataTexto(b.periodo.inicio),
-                             DataTexto(b.periodo.fim)));
-        if (semPagamento > 0)
-            r.observacoes
-                << QStringLiteral(
-                       "BAL_DESP.txt: o pago de %1 unidade(s) orçamentária(s) sem nenhuma linha em "
-                       "PAGAMENT.txt não foi comparado: o arquivo de pagamentos deixa de fora as unidades "
-                       "da câmara (código 02) quando a entrega tem entidade do tipo 1.")
-                       .arg(semPagamento);
-    } else {
+    if (!pagament) {
         r.observacoes << QStringLiteral(
             "BAL_DESP.txt: o pago não foi comparado, não há PAGAMENT.txt na entrega.");
+        return;
     }
+    // By budget unit: the payments file leaves out the units of the chamber
+    // (court code 02) when the delivery has an entity of type 1, which the
+    // balance still counts; a unit without any payment line is not compared.
+    int semPagamento = 0;
+    for (const auto& [u, balanco] : b.pagoPorUnidade) {
+        const auto p = m.pagoPorUnidade.find(u);
+        if (p == m.pagoPorUnidade.end()) {
+            semPagamento += balanco != 0;
+            continue;
+        }
+        if (balanco != p->second)
+            r.achados.registra(
+                "bal_desp_total", kBalDesp, 0,
+                QStringLiteral("pago da unidade %1: a coluna soma %2 e PAGAMENT.txt soma %3 de %4 a %5")
+                    .arg(QString::fromStdString(u), Reais(balanco), Reais(p->second),
+                         DataTexto(b.periodo.inicio), DataTexto(b.periodo.fim)));
+    }
+    for (const auto& [u, soma] : m.pagoPorUnidade)
+        if (soma != 0 && !b.pagoPorUnidade.count(u))
+            r.achados.registra(
+                "bal_desp_total", kBalDesp, 0,
+                QStringLiteral("pago da unidade %1: não há a unidade, e PAGAMENT.txt soma %2 de %3 a %4")
+                    .arg(QString::fromStdString(u), Reais(soma), DataTexto(b.periodo.inicio),
+                         DataTexto(b.periodo.fim)));
+    if (semPagamento > 0)
+        r.observacoes
+            << QStringLiteral(
+                   "BAL_DESP.txt: o pago de %1 unidade(s) orçamentária(s) sem nenhuma linha em "
+                   "PAGAMENT.txt não foi comparado: o arquivo de pagamentos deixa de fora as unidades "
+                   "da câmara (código 02) quando a entrega tem entidade do tipo 1.")
+                   .arg(semPagamento);
 }
 
 }  // namespace
 
 void CruzaSiapc(const QString& pasta, const QString& auxiliar, ResultadoVerificacao& r)
 {
-    LeituraEmpenho empenhos;
-    const QString empenho = Procura(pasta, "EMPENHO");
-    for (const QString& p : {empenho, Procura(auxiliar, "EMPENHO")})
-        if (!p.isEmpty())
-            LeEmpenhos(p, empenhos);
-    CruzaLiquidacoes(pasta, auxiliar, empenhos, r);
-    CruzaPagamentos(pasta, auxiliar, r);
+    const QString empenho = Procura(pasta, "EMPENHO"), liquidac = Procura(pasta, "LIQUIDAC"),
+                  pagament = Procura(pasta, "PAGAMENT"), balDesp = Procura(pasta, "BAL_DESP");
+
+    BalDesp b;
+    if (!balDesp.isEmpty()) {
+        LeBalDesp(balDesp, b);
+        if (!b.periodo.valido())
+            r.observacoes << QStringLiteral(
+                "BAL_DESP.txt não foi comparado com os movimentos: o cabeçalho não traz o ano e a data "
+                "final.");
+        else if (empenho.isEmpty())
+            r.observacoes << QStringLiteral(
+                "BAL_DESP.txt não foi comparado com EMPENHO.txt, LIQUIDAC.txt e PAGAMENT.txt: sem "
+                "EMPENHO.txt na "
+                "entrega não se separam as dotações extraorçamentárias, que só ele classifica.");
+        else
+            b.comparavel = true;
+    }
+
+    // An earlier bimester's files of the year (auxiliar) add the commitments
+    // and liquidations they list; only the delivery's own are summed.
+    Movimentos m;
+    if (const QString p = Procura(auxiliar, "EMPENHO"); !p.isEmpty())
+        LeEmpenhos(p, b, false, m);
+    if (!empenho.isEmpty())
+        LeEmpenhos(empenho, b, true, m);
+    if (const QString p = Procura(auxiliar, "LIQUIDAC"); !p.isEmpty())
+        LeLiquidacoes(p, {}, b, false, m, r);
+    if (!liquidac.isEmpty()) {
+        if (!m.empenhosLidos)
+            r.observacoes << QStringLiteral(
+                "LIQUIDAC.txt: os empenhos das liquidações não foram conferidos, porque não há EMPENHO.txt "
+                "na entrega nem na pasta auxiliar.");
+        LeLiquidacoes(liquidac,
+                      auxiliar.isEmpty() ? QStringLiteral("não está em EMPENHO.txt")
+                                         : QStringLiteral("não está em EMPENHO.txt nem no da pasta auxiliar"),
+                      b, true, m, r);
+    }
+    if (!pagament.isEmpty()) {
+        if (!m.liquidacoesLidas)
+            r.observacoes << QStringLiteral(
+                "PAGAMENT.txt: as liquidações dos pagamentos não foram conferidas, porque não há "
+                "LIQUIDAC.txt "
+                "na entrega nem na pasta auxiliar.");
+        LePagamentos(pagament, b, m, r);
+    }
     CruzaBalancete(pasta, "BAL_VER", r);
     CruzaBalancete(pasta, "BVER_ENC", r);
-    CruzaBalDesp(pasta, empenhos, empenho, r);
+    if (b.comparavel)
+        ComparaBalDesp(b, m, !liquidac.isEmpty(), !pagament.isEmpty(), r);
 }
