@@ -1,7 +1,8 @@
 // The SIAPC budget-execution and balance files against each other: small
 // deliveries broken one way each give their findings, whole; and a sixth
 // bimester of the demo municipality, by entity and by group, written through
-// the headless command, fits its layouts and gives no finding.
+// the headless command, fits its layouts and gives no finding but the one
+// kind the payments writer still owes (see the demo test).
 
 #include "cli/comando_sequencia.h"
 #include "cli/comando_siapc.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <map>
 #include <span>
 #include <vector>
@@ -321,8 +321,15 @@ TEST(CruzaSiapc, SixthBimesterOfTheDemoByEntityAndByGroup)
                 !a.contains(QStringLiteral("liquidacao_pagament")))
                 achados << a;
         EXPECT_EQ(achados.join('\n').toStdString(), "") << caso;
-        for (const QString& o : r.observacoes)
-            std::cout << caso << ": " << o.toStdString() << '\n';
+        // The group's chamber pays from units the payments file leaves out
+        // for a group with the prefecture: its paid amount is not compared.
+        const QString camara = QStringLiteral(
+            "BAL_DESP.txt: o pago de 1 unidade(s) orçamentária(s) sem nenhuma linha em PAGAMENT.txt não foi "
+            "comparado: o arquivo de pagamentos deixa de fora as unidades da câmara (código 02) quando a "
+            "entrega "
+            "tem entidade do tipo 1.");
+        EXPECT_EQ(r.observacoes.contains(camara), quem.front() == QLatin1String("--grupo")) << caso;
+        EXPECT_EQ(r.observacoes.size(), quem.front() == QLatin1String("--grupo") ? 4 : 3) << caso;
     }
     qunsetenv("KLAV_DIR");
 }
