@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 #include <span>
 
@@ -59,6 +60,15 @@ const LayoutArquivo* LayoutSiapc(QStringView item);
 const LayoutArquivo* LayoutLicitacon(QStringView item);
 std::span<const LayoutArquivo> LayoutsSiapc();
 std::span<const LayoutArquivo> LayoutsLicitacon();
+
+// LICITACON layouts of one version of the court's layout: "1.3" for
+// deliveries ending before December 2017, "1.4" from then on (what the
+// overloads without a version give). VersaoLayoutLicitacon gives the version
+// of a delivery from its end date (DD/MM/AAAA, the header's third field;
+// the current version for a text that is no date).
+const LayoutArquivo* LayoutLicitacon(QStringView item, QStringView versao);
+std::span<const LayoutArquivo> LayoutsLicitacon(QStringView versao);
+QString VersaoLayoutLicitacon(QStringView fimRemessa);
 
 // The field of a layout with that name, or nullptr.
 const CampoLayout* CampoPorNome(const LayoutArquivo& layout, const char* nome);

@@ -800,6 +800,21 @@ std::vector<ArquivoDoItem> arquivosDoSistema(Sistema sistema)
     return v;
 }
 
+// The LICITACON layout version of a delivery: from the end date of the first
+// header that has one (its third field), the current version without one.
+QString versaoLicitacon(const QDir& dir, const std::vector<ArquivoDoItem>& presentes)
+{
+    for (const ArquivoDoItem& a : presentes) {
+        QFile f(dir.filePath(a.arquivo));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> campos = f.readLine(256).split('|');
+        if (campos.size() > 3)
+            return VersaoLayoutLicitacon(QString::fromLatin1(campos[2]));
+    }
+    return VersaoLayoutLicitacon({});
+}
+
 }  // namespace
 
 ResultadoVerificacao VerificaPasta(const QString& pasta, Sistema sistema, const QString& auxiliar,
@@ -821,11 +836,12 @@ ResultadoVerificacao VerificaPasta(const QString& pasta, Sistema sistema, const 
     }
     const int total = int(presentes.size());
     int feitos = 0;
+    const QString versao = sistema == Sistema::Licitacon ? versaoLicitacon(dir, presentes) : QString();
     for (const ArquivoDoItem& a : presentes) {
         if (progresso)
             progresso(a.arquivo, feitos, total);
         const LayoutArquivo* layout =
-            sistema == Sistema::Siapc ? LayoutSiapc(a.item) : LayoutLicitacon(a.item);
+            sistema == Sistema::Siapc ? LayoutSiapc(a.item) : LayoutLicitacon(a.item, versao);
         if (layout) {
             VerificaArquivo(dir.filePath(a.arquivo), *layout, sistema, r);
             r.arquivos << a.arquivo;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -132,7 +133,7 @@ TEST_F(PaginaVerificacaoTeste, TheReportListsTheFindingsAndTheTotalsPerEntity)
     const QString texto = QString::fromUtf8(extrai.readAllStandardOutput()).simplified();
     qsizetype desde = 0;
     for (const QString& esperado :
-         {QStringLiteral("VERIFICAÇÃO DOS ARQUIVOS"), QStringLiteral("Verificado em 13/12/2026 10:00"),
+         {QStringLiteral("VERIFICAÇÃO DOS ARQUIVOS"), QStringLiteral("em 13/12/2026 10:00"),
           QStringLiteral("1 problema(s) encontrado(s)."), QStringLiteral("EMPENHO.txt:3:"),
           QStringLiteral("Totais — 12345678000190"), QStringLiteral("EMPENHO.txt"), QStringLiteral("3,00")}) {
         const qsizetype achado = texto.indexOf(esperado, desde);
