@@ -280,8 +280,10 @@ void TfrmGeraArquivoTXTLicitaCon::verificaArquivosGerados()
                                                          lblStatus_, GParte_);
     emExecucao(false);
     lblStatus_->setText(texto);
-    if (achou)
+    if (achou) {
+        abrePainelLog();
         paginasLog_->setCurrentIndex(1);
+    }
 }
 
 void TfrmGeraArquivoTXTLicitaCon::BitPararClick()

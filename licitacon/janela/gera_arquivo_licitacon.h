@@ -103,6 +103,8 @@ private:
     void emExecucao(bool sim);
     void posicionaDivisor(int percentual);
     void mostraLog();
+    // The log pane at the stored split, once per window.
+    void abrePainelLog();
 
     TdmLicitacon& lc_;
     Tdm& dm_;

@@ -218,6 +218,8 @@ QWidget* TfrmGeraArquivoTXTLicitaCon::criaCentro()
     // The check of the files a run wrote sits beside the error log.
     paginasLog_ = new QTabWidget(RzSplitter1_);
     paginasLog_->setObjectName(QStringLiteral("paginasLog"));
+    // The stored split decides the pane's height, not what its pages would like.
+    paginasLog_->setMinimumHeight(1);
     paginasLog_->addTab(painelLog, QStringLiteral("Erros"));
     paginaVerificacao_ = new PaginaVerificacao(paginasLog_);
     paginaVerificacao_->setAbreDialogo([this](QDialog& d) { return abreDialogo(d); });
@@ -345,11 +347,17 @@ void TfrmGeraArquivoTXTLicitaCon::mostraLog()
             DBGridLog_->setItem(linha, coluna++, item);
         }
     }
-    if (!logVisivel_ && DBGridLog_->rowCount() > 0) {
-        logVisivel_ = true;
-        const QString guardado = pnlErro_.trimmed();
-        posicionaDivisor(guardado.isEmpty() || guardado == QLatin1String("99") ? 70 : guardado.toInt());
-    }
+    if (DBGridLog_->rowCount() > 0)
+        abrePainelLog();
+}
+
+void TfrmGeraArquivoTXTLicitaCon::abrePainelLog()
+{
+    if (logVisivel_)
+        return;
+    logVisivel_ = true;
+    const QString guardado = pnlErro_.trimmed();
+    posicionaDivisor(guardado.isEmpty() || guardado == QLatin1String("99") ? 70 : guardado.toInt());
 }
 
 int TfrmGeraArquivoTXTLicitaCon::percentualStatus() const

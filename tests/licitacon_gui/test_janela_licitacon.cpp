@@ -19,6 +19,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -116,6 +118,12 @@ TEST_F(JanelaLicitacon, AnErrorOpensTheLogPaneAndItsReport)
                   "Resultado...: Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
     // No split stored: the log takes 30 % of the height.
     EXPECT_EQ(janela->percentualStatus(), 70);
+    // The broken line is what the check of the folder shows beside the log.
+    const auto* paginasLog = controle<QTabWidget>("paginasLog");
+    EXPECT_TRUE(paginasLog->isTabVisible(1));
+    EXPECT_EQ(paginasLog->currentIndex(), 1);
+    EXPECT_TRUE(controle<QLabel>("lblResumoVerificacao")->text().contains(QStringLiteral("problema(s) encontrado(s)")));
+    EXPECT_TRUE(controle<QPlainTextEdit>("memoAchados")->toPlainText().startsWith(QStringLiteral("LICITACAO.txt:2:")));
     auto* log = controle<QTableWidget>("DBGridLog");
     ASSERT_EQ(log->rowCount(), 1);
     QStringList linha;
