@@ -7,6 +7,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -213,7 +214,19 @@ struct Movimentos {
     // The year's sums of what the balance counts.
     qint64 empenhado = 0, liquidado = 0;
     std::map<std::string, qint64> pagoPorUnidade;
+    // Of those, the movements of commitments carried over from earlier years,
+    // in absolute value: the balance counts them under the year's allocation,
+    // where they can make its amount negative, and writes amounts without sign.
+    qint64 restosEmpenhado = 0, restosLiquidado = 0;
+    std::map<std::string, qint64> restosPagoPorUnidade;
 };
+
+// A commitment carried over from an earlier year: the year in its key (after
+// three zeros) comes before the delivery's.
+bool DeAnoAnterior(QByteArrayView chave, const QByteArray& ano)
+{
+    return chave.sliced(3, 4) < QByteArrayView(ano);
+}
 
 std::string ChaveLiquidacao(QByteArrayView chave, QByteArrayView numero)
 {
@@ -244,12 +257,16 @@ void LeEmpenhos(const QString& caminho, const BalDesp& b, bool somar, Movimentos
                                            bool& conta = m.empenhos[Texto(k)];
                                            if (!compara)
                                                return;
+                                           const bool anterior = DeAnoAnterior(k, b.ano);
                                            const bool orcamentario =
-                                               k.sliced(3, 4) < QByteArrayView(b.ano) ||
-                                               b.classificacoes.count(Texto(linha.first(21)));
+                                               anterior || b.classificacoes.count(Texto(linha.first(21)));
                                            conta = conta || orcamentario;
-                                           if (orcamentario && b.periodo.contem(Data(Campo(linha, data))))
-                                               m.empenhado += Montante(linha, valor, &sinal).value_or(0);
+                                           if (!orcamentario || !b.periodo.contem(Data(Campo(linha, data))))
+                                               return;
+                                           const qint64 v = Montante(linha, valor, &sinal).value_or(0);
+                                           m.empenhado += v;
+                                           if (anterior)
+                                               m.restosEmpenhado += std::abs(v);
                                        }) ||
                       m.empenhosLidos;
 }
@@ -285,8 +302,12 @@ void LeLiquidacoes(const QString& caminho, const QString& onde, const BalDesp& b
                     return;
                 const QByteArrayView antesDaNota =
                     linha.first(std::min<qsizetype>(linha.size(), nota.inicio - 1));
-                if (vistas.insert(qHash(antesDaNota, 0)).second)
-                    m.liquidado += Montante(linha, valor, &sinal).value_or(0);
+                if (!vistas.insert(qHash(antesDaNota, 0)).second)
+                    return;
+                const qint64 v = Montante(linha, valor, &sinal).value_or(0);
+                m.liquidado += v;
+                if (DeAnoAnterior(k, b.ano))
+                    m.restosLiquidado += std::abs(v);
             }) ||
         m.liquidacoesLidas;
 }
@@ -309,9 +330,14 @@ void LePagamentos(const QString& caminho, const BalDesp& b, Movimentos& m, Resul
                                    : QString());
         if (!b.comparavel)
             return;
-        qint64& soma = m.pagoPorUnidade[Texto(Campo(linha, unidade))];  // a unit with any line is compared
-        if (b.periodo.contem(Data(Campo(linha, data))) && Orcamentario(m, k))
-            soma += Montante(linha, valor, &sinal).value_or(0);
+        const std::string u = Texto(Campo(linha, unidade));
+        qint64& soma = m.pagoPorUnidade[u];  // a unit with any line is compared
+        if (!b.periodo.contem(Data(Campo(linha, data))) || !Orcamentario(m, k))
+            return;
+        const qint64 v = Montante(linha, valor, &sinal).value_or(0);
+        soma += v;
+        if (DeAnoAnterior(k, b.ano))
+            m.restosPagoPorUnidade[u] += std::abs(v);
     });
 }
 
@@ -377,14 +403,27 @@ void CruzaBalancete(const QString& pasta, const char* item, ResultadoVerificacao
 
 // --- the expense balance against the movement files -------------------------
 
-void ComparaTotal(const char* oque, qint64 balanco, qint64 movimentos, const QString& arquivo,
+// The balance's column against the movements' sum. Each allocation's amount
+// is written without its sign, so an allocation that movements of earlier
+// years' commitments (restos, their absolute sum) made negative adds twice
+// its amount to the column: the column may then exceed the sum by an even
+// number of cents up to twice restos, and by nothing without them.
+void ComparaTotal(const QString& oque, qint64 balanco, qint64 movimentos, qint64 restos, const QString& arquivo,
                   const Periodo& p, ResultadoVerificacao& r)
 {
-    if (balanco != movimentos)
-        r.achados.registra("bal_desp_total", kBalDesp, 0,
-                           QStringLiteral("%1: a coluna soma %2 e %3 soma %4 de %5 a %6")
-                               .arg(QLatin1String(oque), Reais(balanco), arquivo, Reais(movimentos),
-                                    DataTexto(p.inicio), DataTexto(p.fim)));
+    const qint64 excesso = balanco - movimentos;
+    if (excesso == 0)
+        return;
+    const QString texto = QStringLiteral("%1: a coluna soma %2 e %3 soma %4 de %5 a %6")
+                              .arg(oque, Reais(balanco), arquivo, Reais(movimentos), DataTexto(p.inicio),
+                                   DataTexto(p.fim));
+    if (excesso > 0 && excesso % 2 == 0 && excesso <= 2 * restos)
+        r.observacoes << kBalDesp + QStringLiteral(": ") + texto +
+                             QStringLiteral("; a diferença de %1 cabe em dotações que os restos a pagar "
+                                            "deixaram negativas no período, escritas sem sinal")
+                                 .arg(Reais(excesso));
+    else
+        r.achados.registra("bal_desp_total", kBalDesp, 0, texto);
 }
 
 void ComparaBalDesp(const BalDesp& b, const Movimentos& m, bool liquidac, bool pagament,
@@ -397,15 +436,14 @@ void ComparaBalDesp(const BalDesp& b, const Movimentos& m, bool liquidac, bool p
         "3212), que BAL_DESP não tem, reconhecidos pela classificação que BAL_DESP não lista.");
     r.observacoes << QStringLiteral(
         "BAL_DESP.txt: a comparação é do total do arquivo e não por dotação: os restos a pagar estão em "
-        "EMPENHO.txt com a classificação do ano de origem e em BAL_DESP.txt na dotação atual; e os valores "
-        "de "
-        "BAL_DESP.txt não têm sinal, uma dotação com saldo negativo no período não seria distinguida.");
-    ComparaTotal("empenhado", b.empenhado, m.empenhado, kEmpenho, b.periodo, r);
+        "EMPENHO.txt com a classificação do ano de origem e em BAL_DESP.txt na dotação atual.");
+    ComparaTotal(QStringLiteral("empenhado"), b.empenhado, m.empenhado, m.restosEmpenhado, kEmpenho, b.periodo, r);
     if (liquidac) {
         r.observacoes << QStringLiteral(
             "BAL_DESP.txt: uma liquidação com mais de uma nota fiscal está em LIQUIDAC.txt uma vez por nota, "
             "cada vez com o valor inteiro; na comparação com o liquidado conta uma vez.");
-        ComparaTotal("liquidado", b.liquidado, m.liquidado, kLiquidac, b.periodo, r);
+        ComparaTotal(QStringLiteral("liquidado"), b.liquidado, m.liquidado, m.restosLiquidado, kLiquidac, b.periodo,
+                     r);
     } else {
         r.observacoes << QStringLiteral(
             "BAL_DESP.txt: o liquidado não foi comparado, não há LIQUIDAC.txt na entrega.");
@@ -425,12 +463,9 @@ void ComparaBalDesp(const BalDesp& b, const Movimentos& m, bool liquidac, bool p
             semPagamento += balanco != 0;
             continue;
         }
-        if (balanco != p->second)
-            r.achados.registra(
-                "bal_desp_total", kBalDesp, 0,
-                QStringLiteral("pago da unidade %1: a coluna soma %2 e PAGAMENT.txt soma %3 de %4 a %5")
-                    .arg(QString::fromStdString(u), Reais(balanco), Reais(p->second),
-                         DataTexto(b.periodo.inicio), DataTexto(b.periodo.fim)));
+        const auto restos = m.restosPagoPorUnidade.find(u);
+        ComparaTotal(QStringLiteral("pago da unidade ") + QString::fromStdString(u), balanco, p->second,
+                     restos == m.restosPagoPorUnidade.end() ? 0 : restos->second, kPagament, b.periodo, r);
     }
     for (const auto& [u, soma] : m.pagoPorUnidade)
         if (soma != 0 && !b.pagoPorUnidade.count(u))

@@ -92,6 +92,14 @@ QByteArray Empenho(const QString& chave, const QString& valor, const QString& or
                  {{"ORGAO", orgao}, {"UNIDADE", "01"}, {"CHAVE_EMPENHO", chave}, {"VALOR", valor}});
 }
 
+// An annulment this year of a commitment carried over from 2016, in the
+// classification of Empenho's.
+QByteArray Restos(const QString& valor)
+{
+    return Linha("EMPENHO",
+                 {{"ORGAO", "02"}, {"UNIDADE", "01"}, {"CHAVE_EMPENHO", "0002016000900"}, {"VALOR", valor}, {"SINAL", "-"}});
+}
+
 QByteArray Liquidacao(const QString& chave, const QString& numero, const QString& valor,
                       const QString& nota = "S")
 {
@@ -243,6 +251,17 @@ std::vector<Entrega> Entregas()
           {"BAL_DESP", {Despesa("9000", "5000", "5000")}}},
          {},
          {}},
+        // Last year's commitment annulled this year leaves the allocation at
+        // -50,00, which the balance writes without its sign: 50,00 against a
+        // sum of -50,00 is what it can be; one cent more is not.
+        {"allocation left negative by a carried-over commitment",
+         {{"EMPENHO", {Empenho(k1, "10000"), Restos("15000")}}, {"BAL_DESP", {Despesa("5000", "0", "0")}}},
+         {},
+         {}},
+        {"allocation left negative, one cent off",
+         {{"EMPENHO", {Empenho(k1, "10000"), Restos("15000")}}, {"BAL_DESP", {Despesa("5001", "0", "0")}}},
+         {},
+         {"BAL_DESP.txt: empenhado: a coluna soma 50,01 e EMPENHO.txt soma -50,00 de 01/01/2017 a 31/12/2017"}},
     };
 }
 
@@ -310,17 +329,7 @@ TEST(CruzaSiapc, SixthBimesterOfTheDemoByEntityAndByGroup)
             VerificaArquivo(QDir(saida.path()).filePath(arquivo.first()), l, Sistema::Siapc, r);
         }
         CruzaSiapc(saida.path(), {}, r);
-        // The payments file names the liquidation by its number in the
-        // suite (DESSUB.NUMLIQ), the liquidations file by its number within
-        // the commitment (NUMSUB): the two differ, and every payment line is a
-        // finding until the payments writer takes the latter. Left out here
-        // until then; the other findings must be none.
-        QStringList achados;
-        for (const QString& a : r.achados.linhas())
-            if (!a.contains(QStringLiteral("não está em LIQUIDAC.txt")) &&
-                !a.contains(QStringLiteral("liquidacao_pagament")))
-                achados << a;
-        EXPECT_EQ(achados.join('\n').toStdString(), "") << caso;
+        EXPECT_EQ(r.achados.linhas().join('\n').toStdString(), "") << caso;
         // The group's chamber pays from units the payments file leaves out
         // for a group with the prefecture: its paid amount is not compared.
         const QString camara = QStringLiteral(
