@@ -12,32 +12,19 @@ namespace {
 
 const QString kTitulo = QStringLiteral("VERIFICAÇÃO DOS ARQUIVOS");
 
-QFont fonte(qreal pontos, bool negrito = false)
-{
-    QFont f;
-    f.setPointSizeF(pontos);
-    f.setBold(negrito);
-    return f;
-}
-
 using Faixa = Relatorio::Faixa;
 
 // A wrapped paragraph.
 Faixa paragrafo(const QString& texto, qreal pontos, bool negrito, bool comProxima, qreal recuoMm = 0)
 {
     const auto altura = [=](QPainter& p, qreal largura) {
-        p.save();
-        p.setFont(fonte(pontos, negrito));
-        const qreal recuo = Milimetros(p, recuoMm);
-        const QRectF r = p.boundingRect(QRectF(0, 0, std::max<qreal>(largura - recuo, 1), 1e7),
-                                        Qt::TextWordWrap, texto.isEmpty() ? QStringLiteral(" ") : texto);
-        p.restore();
-        return r.height() + Milimetros(p, 0.8);
+        return AlturaTexto(p, FonteRelatorio(pontos, negrito), largura - Milimetros(p, recuoMm), texto) +
+               Milimetros(p, 0.8);
     };
     return {altura,
             [=](QPainter& p, const QRectF& a) {
                 p.save();
-                p.setFont(fonte(pontos, negrito));
+                p.setFont(FonteRelatorio(pontos, negrito));
                 const qreal recuo = Milimetros(p, recuoMm);
                 p.drawText(a.adjusted(recuo, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
                 p.restore();
@@ -50,12 +37,12 @@ Faixa linhaTotais(const std::array<QString, 4>& colunas, bool negrito)
 {
     static constexpr std::array<qreal, 4> kFracoes = {0.30, 0.34, 0.12, 0.24};
     const auto altura = [=](QPainter& p, qreal) {
-        return QFontMetricsF(fonte(8.5, negrito), p.device()).height() + Milimetros(p, 0.6);
+        return QFontMetricsF(FonteRelatorio(8.5, negrito), p.device()).height() + Milimetros(p, 0.6);
     };
     return {altura,
             [=](QPainter& p, const QRectF& a) {
                 p.save();
-                p.setFont(fonte(8.5, negrito));
+                p.setFont(FonteRelatorio(8.5, negrito));
                 qreal x = a.left();
                 for (size_t i = 0; i < colunas.size(); ++i) {
                     const qreal w = a.width() * kFracoes[i];
@@ -100,20 +87,20 @@ QString RelatorioVerificacao::titulo() const
 
 qreal RelatorioVerificacao::alturaCabecalho(QPainter& p, qreal) const
 {
-    return QFontMetricsF(fonte(13, true), p.device()).height() +
-           2 * QFontMetricsF(fonte(9), p.device()).height() + Milimetros(p, 5);
+    return QFontMetricsF(FonteRelatorio(13, true), p.device()).height() +
+           2 * QFontMetricsF(FonteRelatorio(9), p.device()).height() + Milimetros(p, 5);
 }
 
 void RelatorioVerificacao::desenhaCabecalho(QPainter& p, const QRectF& area, int) const
 {
     p.save();
     qreal y = area.top();
-    qreal h = QFontMetricsF(fonte(13, true), p.device()).height();
-    p.setFont(fonte(13, true));
+    qreal h = QFontMetricsF(FonteRelatorio(13, true), p.device()).height();
+    p.setFont(FonteRelatorio(13, true));
     p.drawText(QRectF(area.left(), y, area.width(), h), Qt::AlignCenter, kTitulo);
     y += h;
-    h = QFontMetricsF(fonte(9), p.device()).height();
-    p.setFont(fonte(9));
+    h = QFontMetricsF(FonteRelatorio(9), p.device()).height();
+    p.setFont(FonteRelatorio(9));
     p.drawText(QRectF(area.left(), y, area.width(), h), Qt::AlignCenter | Qt::TextSingleLine,
                QStringLiteral("Pasta: ") + pasta_);
     y += h;

@@ -163,3 +163,21 @@ void ImprimeRelatorio(const Relatorio& relatorio, QWidget* pai, const std::funct
     else
         visualizacao->exec();
 }
+
+QFont FonteRelatorio(qreal pontos, bool negrito)
+{
+    QFont f;
+    f.setPointSizeF(pontos);
+    f.setBold(negrito);
+    return f;
+}
+
+qreal AlturaTexto(QPainter& p, const QFont& f, qreal largura, const QString& texto)
+{
+    p.save();
+    p.setFont(f);
+    const QRectF r = p.boundingRect(QRectF(0, 0, std::max<qreal>(largura, 1), 1e7), Qt::TextWordWrap,
+                                    texto.isEmpty() ? QStringLiteral(" ") : texto);
+    p.restore();
+    return r.height();
+}

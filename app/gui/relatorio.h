@@ -9,6 +9,7 @@
 #include <vector>
 
 class QDialog;
+class QFont;
 class QPagedPaintDevice;
 class QPainter;
 class QWidget;
@@ -50,6 +51,11 @@ int DesenhaPaginas(const Relatorio& relatorio, QPainter& p, const QRectF& area,
 int DesenhaRelatorio(const Relatorio& relatorio, QPagedPaintDevice& dispositivo);
 
 qreal Milimetros(const QPainter& p, qreal mm);
+
+// The reports' type at pontos points, bold or not.
+QFont FonteRelatorio(qreal pontos, bool negrito = false);
+// The height texto takes in f, wrapped at largura (an empty text: one line).
+qreal AlturaTexto(QPainter& p, const QFont& f, qreal largura, const QString& texto);
 
 // The preview every report opens in: continuous pages at 100 %, printing and
 // export to PDF. The caller shows it (modally) and destroys it; the report

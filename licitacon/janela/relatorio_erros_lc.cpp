@@ -14,24 +14,6 @@ namespace {
 
 const QString kTitulo = QStringLiteral("RELATORIO DE ERROS EXPORTAÇÃO LICITACON");
 
-QFont fonte(qreal pontos, bool negrito = false)
-{
-    QFont f;
-    f.setPointSizeF(pontos);
-    f.setBold(negrito);
-    return f;
-}
-
-qreal alturaTexto(QPainter& p, const QFont& f, qreal largura, const QString& texto)
-{
-    p.save();
-    p.setFont(f);
-    const QRectF r = p.boundingRect(QRectF(0, 0, std::max<qreal>(largura, 1), 1e7), Qt::TextWordWrap,
-                                    texto.isEmpty() ? QStringLiteral(" ") : texto);
-    p.restore();
-    return r.height();
-}
-
 using Faixa = Relatorio::Faixa;
 
 // "rotulo texto", the text wrapped beside its label; recuo moves the band in.
@@ -43,12 +25,12 @@ Faixa faixaRotulo(const QString& rotulo, QString texto, qreal recuoMm, bool negr
         const qreal recuo = Milimetros(p, recuoMm);
         const qreal rotuloLargura = Milimetros(p, 20);
         const qreal largura = a.width() - recuo - rotuloLargura;
-        const qreal h = alturaTexto(p, fonte(9, negrito), largura, texto) + Milimetros(p, 0.8);
+        const qreal h = AlturaTexto(p, FonteRelatorio(9, negrito), largura, texto) + Milimetros(p, 0.8);
         if (desenha) {
-            p.setFont(fonte(9, true));
+            p.setFont(FonteRelatorio(9, true));
             p.drawText(QRectF(a.left() + recuo, a.top(), rotuloLargura, h), Qt::AlignLeft | Qt::AlignTop,
                        rotulo);
-            p.setFont(fonte(9, negrito));
+            p.setFont(FonteRelatorio(9, negrito));
             p.drawText(QRectF(a.left() + recuo + rotuloLargura, a.top(), largura, h),
                        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
         }
@@ -75,20 +57,20 @@ QString RelatorioErrosLC::titulo() const
 
 qreal RelatorioErrosLC::alturaCabecalho(QPainter& p, qreal) const
 {
-    return QFontMetricsF(fonte(13, true), p.device()).height() +
-           QFontMetricsF(fonte(10), p.device()).height() + Milimetros(p, 5);
+    return QFontMetricsF(FonteRelatorio(13, true), p.device()).height() +
+           QFontMetricsF(FonteRelatorio(10), p.device()).height() + Milimetros(p, 5);
 }
 
 void RelatorioErrosLC::desenhaCabecalho(QPainter& p, const QRectF& area, int) const
 {
     p.save();
     qreal y = area.top();
-    qreal h = QFontMetricsF(fonte(13, true), p.device()).height();
-    p.setFont(fonte(13, true));
+    qreal h = QFontMetricsF(FonteRelatorio(13, true), p.device()).height();
+    p.setFont(FonteRelatorio(13, true));
     p.drawText(QRectF(area.left(), y, area.width(), h), Qt::AlignCenter, kTitulo);
     y += h;
-    h = QFontMetricsF(fonte(10), p.device()).height();
-    p.setFont(fonte(10));
+    h = QFontMetricsF(FonteRelatorio(10), p.device()).height();
+    p.setFont(FonteRelatorio(10));
     p.drawText(QRectF(area.left(), y, area.width(), h), Qt::AlignCenter,
                QStringLiteral("Exercício: ") + exercicio_);
     y += h + Milimetros(p, 2);

@@ -15,14 +15,6 @@ namespace {
 
 const QString kTitulo = QStringLiteral("RELATORIO DE ERROS EXPORTAÇÃO SAGRES");
 
-QFont fonte(qreal pontos, bool negrito = false)
-{
-    QFont f;
-    f.setPointSizeF(pontos);
-    f.setBold(negrito);
-    return f;
-}
-
 qreal alturaLinha(const QPainter& p, const QFont& f)
 {
     return QFontMetricsF(f, p.device()).height();
@@ -37,16 +29,6 @@ QString textoMemo(QString t)
 }
 
 // The wrapped height of texto in largura.
-qreal alturaTexto(QPainter& p, const QFont& f, qreal largura, const QString& texto)
-{
-    p.save();
-    p.setFont(f);
-    const QRectF r = p.boundingRect(QRectF(0, 0, largura, 1e7), Qt::TextWordWrap,
-                                    texto.isEmpty() ? QStringLiteral(" ") : texto);
-    p.restore();
-    return r.height();
-}
-
 // "Erro:" / "Solução:" and their texts, the texts aligned after the labels.
 struct Bloco {
     QString rotulo, texto;
@@ -62,11 +44,11 @@ using Faixa = Relatorio::Faixa;
 // The kind's heading: a grey band.
 Faixa faixaTipo(const QString& tipo)
 {
-    return {[](QPainter& p, qreal) { return alturaLinha(p, fonte(10, true)) + Milimetros(p, 4); },
+    return {[](QPainter& p, qreal) { return alturaLinha(p, FonteRelatorio(10, true)) + Milimetros(p, 4); },
             [tipo](QPainter& p, const QRectF& a) {
                 const QRectF faixa = a.adjusted(0, Milimetros(p, 2), 0, 0);
                 p.fillRect(faixa, QColor(225, 225, 225));
-                p.setFont(fonte(10, true));
+                p.setFont(FonteRelatorio(10, true));
                 p.drawText(faixa.adjusted(Milimetros(p, 1.5), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                            tipo);
             },
@@ -76,9 +58,9 @@ Faixa faixaTipo(const QString& tipo)
 // The record's heading, under its kind.
 Faixa faixaId(const QString& id)
 {
-    return {[](QPainter& p, qreal) { return alturaLinha(p, fonte(9, true)) + Milimetros(p, 1.5); },
+    return {[](QPainter& p, qreal) { return alturaLinha(p, FonteRelatorio(9, true)) + Milimetros(p, 1.5); },
             [id](QPainter& p, const QRectF& a) {
-                p.setFont(fonte(9, true));
+                p.setFont(FonteRelatorio(9, true));
                 p.drawText(a.adjusted(Milimetros(p, 3), Milimetros(p, 1.5), 0, 0),
                            Qt::AlignLeft | Qt::AlignTop, id);
             },
@@ -95,12 +77,12 @@ Faixa faixaDetalhe(const QString& erro, const QString& solucao)
         const qreal largura = a.width() - recuo;
         qreal y = a.top() + Milimetros(p, 1);
         for (const Bloco& b : blocos) {
-            const qreal h = alturaTexto(p, fonte(9), largura, b.texto);
+            const qreal h = AlturaTexto(p, FonteRelatorio(9), largura, b.texto);
             if (desenha) {
-                p.setFont(fonte(9, true));
+                p.setFont(FonteRelatorio(9, true));
                 p.drawText(QRectF(a.left() + Milimetros(p, 6), y, recuo, h), Qt::AlignLeft | Qt::AlignTop,
                            b.rotulo);
-                p.setFont(fonte(9));
+                p.setFont(FonteRelatorio(9));
                 p.drawText(QRectF(a.left() + recuo, y, largura, h),
                            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, b.texto);
             }
@@ -131,8 +113,8 @@ QString RelatorioErros::titulo() const
 
 qreal RelatorioErros::alturaCabecalho(QPainter& p, qreal) const
 {
-    return alturaLinha(p, fonte(11, true)) + 2 * alturaLinha(p, fonte(9)) + alturaLinha(p, fonte(13, true)) +
-           alturaLinha(p, fonte(10)) + Milimetros(p, 6);
+    return alturaLinha(p, FonteRelatorio(11, true)) + 2 * alturaLinha(p, FonteRelatorio(9)) + alturaLinha(p, FonteRelatorio(13, true)) +
+           alturaLinha(p, FonteRelatorio(10)) + Milimetros(p, 6);
 }
 
 void RelatorioErros::desenhaCabecalho(QPainter& p, const QRectF& area, int) const
@@ -147,10 +129,10 @@ void RelatorioErros::desenhaCabecalho(QPainter& p, const QRectF& area, int) cons
         p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, direita);
         y += h;
     };
-    linha(fonte(11, true), cabecalho_.municipio, QStringLiteral("Exercício: ") + cabecalho_.exercicio);
-    linha(fonte(9), cabecalho_.endereco,
+    linha(FonteRelatorio(11, true), cabecalho_.municipio, QStringLiteral("Exercício: ") + cabecalho_.exercicio);
+    linha(FonteRelatorio(9), cabecalho_.endereco,
           QStringLiteral("Impresso em: ") + cabecalho_.impressao.toString(QStringLiteral("dd/MM/yyyy")));
-    linha(fonte(9), QStringLiteral("CNPJ: ") + cabecalho_.cnpj, QString());
+    linha(FonteRelatorio(9), QStringLiteral("CNPJ: ") + cabecalho_.cnpj, QString());
     y += Milimetros(p, 2);
 
     const auto centro = [&](const QFont& f, const QString& texto) {
@@ -159,8 +141,8 @@ void RelatorioErros::desenhaCabecalho(QPainter& p, const QRectF& area, int) cons
         p.drawText(QRectF(area.left(), y, area.width(), h), Qt::AlignCenter, texto);
         y += h;
     };
-    centro(fonte(13, true), kTitulo);
-    centro(fonte(10), cabecalho_.referencia);
+    centro(FonteRelatorio(13, true), kTitulo);
+    centro(FonteRelatorio(10), cabecalho_.referencia);
 
     y += Milimetros(p, 1.5);
     p.setPen(QPen(Qt::black, Milimetros(p, 0.4)));
