@@ -1,7 +1,6 @@
 #include "cli/comando_verificar.h"
 
 #include "cli/opcoes.h"
-#include "format/funcoes.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -24,17 +23,6 @@ const char* const kAjudaVerificar =
     "Saída: 0 nenhum achado; 1 com achados; 3 opção inválida; 4 erro gravando o CSV.\n";
 
 namespace {
-
-// Thousands grouped with ".", as amounts are read here.
-QString comMilhares(const QString& valor)
-{
-    QString r = valor;
-    const qsizetype virgula = r.indexOf(QLatin1Char(','));
-    const qsizetype inicio = r.startsWith(QLatin1Char('-')) ? 1 : 0;
-    for (qsizetype i = (virgula < 0 ? r.size() : virgula) - 3; i > inicio; i -= 3)
-        r.insert(i, QLatin1Char('.'));
-    return r;
-}
 
 QString quantos(qsizetype n, const char* um, const char* varios, const char* nenhum)
 {
@@ -59,7 +47,7 @@ bool ImprimeVerificacao(const ResultadoVerificacao& r, QTextStream& out)
         std::vector<QStringList> linhas;
         for (const TotalCampo& t : r.totais)
             linhas.push_back({t.arquivo, t.entidade, t.campo, QString::number(t.linhas),
-                              comMilhares(ValorFixo(2, t.soma))});
+                              ValorVerificacao(t.soma)});
         std::vector<qsizetype> larguras;
         for (const QString& t : titulos)
             larguras.push_back(t.size());

@@ -58,23 +58,6 @@ Faixa linhaTotais(const std::array<QString, 4>& colunas, bool negrito)
 
 }  // namespace
 
-QString ValorVerificacao(const Decimal& valor)
-{
-    // Exact: whole units and cents printed apart, never through a double.
-    qint64 centavos = valor.unscaled;
-    for (int s = valor.scale; s < 2; ++s)
-        centavos *= 10;
-    for (int s = valor.scale; s > 2; --s)
-        centavos /= 10;
-    const bool negativo = centavos < 0;
-    const quint64 absoluto = negativo ? 0 - static_cast<quint64>(centavos) : static_cast<quint64>(centavos);
-    QString inteiro = QString::number(absoluto / 100);
-    for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3)
-        inteiro.insert(i, QLatin1Char('.'));
-    return (negativo ? QStringLiteral("-") : QString()) + inteiro + QLatin1Char(',') +
-           QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));
-}
-
 RelatorioVerificacao::RelatorioVerificacao(const ResultadoVerificacao& resultado, QString pasta, QString quando)
     : r_(resultado), pasta_(std::move(pasta)), quando_(std::move(quando))
 {

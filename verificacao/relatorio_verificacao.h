@@ -19,6 +19,3 @@ private:
     QString pasta_;
     QString quando_;
 };
-
-// The amount as the report and the page show it: 1.234.567,89 (minus sign in front).
-QString ValorVerificacao(const Decimal& valor);

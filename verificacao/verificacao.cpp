@@ -885,3 +885,25 @@ QByteArray TotaisCsv(const ResultadoVerificacao& r)
                ValorFixo(2, t.soma) + QStringLiteral("\r\n");
     return csv.toUtf8();
 }
+
+QString Reais(qint64 centavos)
+{
+    const bool negativo = centavos < 0;
+    const quint64 v = negativo ? quint64(-(centavos + 1)) + 1 : quint64(centavos);
+    QString inteiro = QString::number(v / 100);
+    for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3)
+        inteiro.insert(i, QLatin1Char('.'));
+    return (negativo ? QStringLiteral("-") : QString()) + inteiro + QLatin1Char(',') +
+           QStringLiteral("%1").arg(v % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString ValorVerificacao(const Decimal& valor)
+{
+    // Exact: the unscaled value brought to cents, never through a double.
+    qint64 centavos = valor.unscaled;
+    for (int s = valor.scale; s < 2; ++s)
+        centavos *= 10;
+    for (int s = valor.scale; s > 2; --s)
+        centavos /= 10;
+    return Reais(centavos);
+}

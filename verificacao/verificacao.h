@@ -103,5 +103,10 @@ ResultadoVerificacao VerificaPasta(const QString& pasta, Sistema sistema, const 
 void VerificaArquivo(const QString& caminho, const LayoutArquivo& layout, Sistema sistema,
                      ResultadoVerificacao& r);
 
+// An amount as findings, totals and the report show it: 1.234.567,89, a
+// minus sign in front.
+QString Reais(qint64 centavos);
+QString ValorVerificacao(const Decimal& valor);
+
 // The totals as CSV (";"-separated, decimal comma, UTF-8 with a header row).
 QByteArray TotaisCsv(const ResultadoVerificacao& r);
