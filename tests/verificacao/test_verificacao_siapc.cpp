@@ -344,3 +344,9 @@ TEST(CruzaSiapc, SixthBimesterOfTheDemoByEntityAndByGroup)
 }
 
 }  // namespace
+
+TEST(LayoutsSiapc, EveryItemOfTheTableHasOne)
+{
+    for (const ItemSiapc& item : ItensSiapc())
+        EXPECT_NE(LayoutSiapc(QString::fromLatin1(item.item)), nullptr) << item.item;
+}
