@@ -47,14 +47,35 @@ std::array<Montante, kValoresBalDesp> Montantes()
         // reallocations in and out
         {valor, alteracoes, "x.DTLAN", " and x.IE = 9 and x.VALOR > 0.00"},
         {valor, alteracoes, "x.DTLAN", " and x.IE = 9 and x.VALOR < 0.00"},
-        // committed, liquidated, paid
-        {"cast(sum(x.VADEM) as numeric(14,2))", "from DESPES x inner join DESDIS y on y.FICHA = x.FICHA ",
-         "x.DATAE", " and (x.VADEM <> 0.00)" + naoExtra + naoReforco},
+        // committed (built in MontaSqlBalDesp), liquidated, paid
+        {},
         {"cast(sum(z.VADEM) as numeric(14,2))", "from VIEWLIQ z " + doEmpenho, "z.DATAE",
          " and (z.VADEM <> 0.00)" + naoExtra + naoReforco},
         {"cast(sum(z.VAPAG) as numeric(14,2))", "from VIEWVAPAG z " + doEmpenho, "z.DTPAG",
          " and (z.VAPAG <> 0.00)" + naoExtra + naoReforco},
     }};
+}
+
+// The committed amount is a sum over every commitment movement of the year.
+// Joined to its allocation row by row, the engine would AND the allocation
+// index with the date index (a whole year of it) for every allocation; the
+// movements are summed per allocation first, in one pass over the table, and
+// those sums joined. The same rows add up to the same exact sums.
+constexpr size_t kEmpenhado = 6;
+
+QString SqlEmpenhado(const QString& chave, const QString& anoExercicio, const QString& sDtFim,
+                     const QString& filtroY)
+{
+    return chave +
+           QStringLiteral(
+               "cast(sum(x.VADEM) as numeric(14,2)) as VALOR from ("
+               "select FICHA + 0 as FICHA, sum(VADEM) as VADEM from DESPES "
+               "where DATAE + 0 >= '01.01.") +
+           anoExercicio + QStringLiteral("' and DATAE + 0 <= '") + sDtFim +
+           QStringLiteral(
+               "' and (VADEM <> 0.00) and ((REFORCO <> 'S') OR (REFORCO IS NULL)) group by 1) x "
+               "inner join DESDIS y on y.FICHA = x.FICHA where not y.EXTRA = 'S' ") +
+           filtroY + QStringLiteral(" group by 1,2,3,4,5,6,7,8");
 }
 
 // The key columns of the current row as one text; the separator is a
@@ -116,6 +137,10 @@ SqlBalDesp MontaSqlBalDesp(const QString& tipoSiapc, const QString& anoExercicio
     // entities sharing a key must not see each other's movements.
     const std::array<Montante, kValoresBalDesp> montantes = Montantes();
     for (size_t i = 0; i < sql.valores.size(); ++i) {
+        if (i == kEmpenhado) {
+            sql.valores[i] = SqlEmpenhado(chave, anoExercicio, sDtFim, filtroY);
+            continue;
+        }
         const Montante& m = montantes[i];
         sql.valores[i] = chave + m.soma + QStringLiteral(" as VALOR ") + m.origem + QStringLiteral("where ") +
                          m.data + QStringLiteral(" >= '01.01.") + anoExercicio + QStringLiteral("' and ") +
