@@ -70,29 +70,13 @@ QString RelatorioVerificacao::titulo() const
 
 qreal RelatorioVerificacao::alturaCabecalho(QPainter& p, qreal) const
 {
-    return QFontMetricsF(FonteRelatorio(13, true), p.device()).height() +
-           2 * QFontMetricsF(FonteRelatorio(9), p.device()).height() + Milimetros(p, 5);
+    return AlturaCabecalhoCentrado(p, 2, 9);
 }
 
 void RelatorioVerificacao::desenhaCabecalho(QPainter& p, const QRectF& area, int) const
 {
-    p.save();
-    qreal y = area.top();
-    qreal h = QFontMetricsF(FonteRelatorio(13, true), p.device()).height();
-    p.setFont(FonteRelatorio(13, true));
-    p.drawText(QRectF(area.left(), y, area.width(), h), Qt::AlignCenter, kTitulo);
-    y += h;
-    h = QFontMetricsF(FonteRelatorio(9), p.device()).height();
-    p.setFont(FonteRelatorio(9));
-    p.drawText(QRectF(area.left(), y, area.width(), h), Qt::AlignCenter | Qt::TextSingleLine,
-               QStringLiteral("Pasta: ") + pasta_);
-    y += h;
-    p.drawText(QRectF(area.left(), y, area.width(), h), Qt::AlignCenter,
-               QStringLiteral("Verificado em ") + quando_);
-    y += h + Milimetros(p, 2);
-    p.setPen(QPen(Qt::black, Milimetros(p, 0.4)));
-    p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-    p.restore();
+    DesenhaCabecalhoCentrado(p, area, kTitulo,
+                             {QStringLiteral("Pasta: ") + pasta_, QStringLiteral("Verificado em ") + quando_}, 9);
 }
 
 std::vector<Relatorio::Faixa> RelatorioVerificacao::faixas() const

@@ -3,17 +3,20 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QStyle>
 #include <QToolBar>
 
@@ -180,4 +183,31 @@ qreal AlturaTexto(QPainter& p, const QFont& f, qreal largura, const QString& tex
                                     texto.isEmpty() ? QStringLiteral(" ") : texto);
     p.restore();
     return r.height();
+}
+
+qreal AlturaCabecalhoCentrado(QPainter& p, int linhas, qreal pontos)
+{
+    return QFontMetricsF(FonteRelatorio(13, true), p.device()).height() +
+           linhas * QFontMetricsF(FonteRelatorio(pontos), p.device()).height() + Milimetros(p, 5);
+}
+
+void DesenhaCabecalhoCentrado(QPainter& p, const QRectF& area, const QString& titulo, const QStringList& linhas,
+                              qreal pontos)
+{
+    p.save();
+    qreal y = area.top();
+    qreal h = QFontMetricsF(FonteRelatorio(13, true), p.device()).height();
+    p.setFont(FonteRelatorio(13, true));
+    p.drawText(QRectF(area.left(), y, area.width(), h), Qt::AlignCenter, titulo);
+    y += h;
+    h = QFontMetricsF(FonteRelatorio(pontos), p.device()).height();
+    p.setFont(FonteRelatorio(pontos));
+    for (const QString& linha : linhas) {
+        p.drawText(QRectF(area.left(), y, area.width(), h), Qt::AlignCenter | Qt::TextSingleLine, linha);
+        y += h;
+    }
+    y += Milimetros(p, 2);
+    p.setPen(QPen(Qt::black, Milimetros(p, 0.4)));
+    p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+    p.restore();
 }

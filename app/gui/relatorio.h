@@ -3,6 +3,7 @@
 #include <QPageLayout>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -54,6 +55,11 @@ qreal Milimetros(const QPainter& p, qreal mm);
 
 // The reports' type at pontos points, bold or not.
 QFont FonteRelatorio(qreal pontos, bool negrito = false);
+// A page header of a bold 13-point title over lines of pontos points, all
+// centred, closed by a rule: its height, and the drawing.
+qreal AlturaCabecalhoCentrado(QPainter& p, int linhas, qreal pontos);
+void DesenhaCabecalhoCentrado(QPainter& p, const QRectF& area, const QString& titulo, const QStringList& linhas,
+                              qreal pontos);
 // The height texto takes in f, wrapped at largura (an empty text: one line).
 qreal AlturaTexto(QPainter& p, const QFont& f, qreal largura, const QString& texto);
 

@@ -57,26 +57,12 @@ QString RelatorioErrosLC::titulo() const
 
 qreal RelatorioErrosLC::alturaCabecalho(QPainter& p, qreal) const
 {
-    return QFontMetricsF(FonteRelatorio(13, true), p.device()).height() +
-           QFontMetricsF(FonteRelatorio(10), p.device()).height() + Milimetros(p, 5);
+    return AlturaCabecalhoCentrado(p, 1, 10);
 }
 
 void RelatorioErrosLC::desenhaCabecalho(QPainter& p, const QRectF& area, int) const
 {
-    p.save();
-    qreal y = area.top();
-    qreal h = QFontMetricsF(FonteRelatorio(13, true), p.device()).height();
-    p.setFont(FonteRelatorio(13, true));
-    p.drawText(QRectF(area.left(), y, area.width(), h), Qt::AlignCenter, kTitulo);
-    y += h;
-    h = QFontMetricsF(FonteRelatorio(10), p.device()).height();
-    p.setFont(FonteRelatorio(10));
-    p.drawText(QRectF(area.left(), y, area.width(), h), Qt::AlignCenter,
-               QStringLiteral("Exercício: ") + exercicio_);
-    y += h + Milimetros(p, 2);
-    p.setPen(QPen(Qt::black, Milimetros(p, 0.4)));
-    p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-    p.restore();
+    DesenhaCabecalhoCentrado(p, area, kTitulo, {QStringLiteral("Exercício: ") + exercicio_}, 10);
 }
 
 std::vector<Relatorio::Faixa> RelatorioErrosLC::faixas() const
