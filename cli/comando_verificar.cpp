@@ -46,8 +46,8 @@ bool ImprimeVerificacao(const ResultadoVerificacao& r, QTextStream& out)
                                      QStringLiteral("Soma")};
         std::vector<QStringList> linhas;
         for (const TotalCampo& t : r.totais)
-            linhas.push_back({t.arquivo, t.entidade, t.campo, QString::number(t.linhas),
-                              ValorVerificacao(t.soma)});
+            linhas.push_back(
+                {t.arquivo, t.entidade, t.campo, QString::number(t.linhas), ValorVerificacao(t.soma)});
         std::vector<qsizetype> larguras;
         for (const QString& t : titulos)
             larguras.push_back(t.size());

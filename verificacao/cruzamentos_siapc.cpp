@@ -397,19 +397,20 @@ void CruzaBalancete(const QString& pasta, const char* item, ResultadoVerificacao
 // years' commitments (restos, their absolute sum) made negative adds twice
 // its amount to the column: the column may then exceed the sum by an even
 // number of cents up to twice restos, and by nothing without them.
-void ComparaTotal(const QString& oque, qint64 balanco, qint64 movimentos, qint64 restos, const QString& arquivo,
-                  const Periodo& p, ResultadoVerificacao& r)
+void ComparaTotal(const QString& oque, qint64 balanco, qint64 movimentos, qint64 restos,
+                  const QString& arquivo, const Periodo& p, ResultadoVerificacao& r)
 {
     const qint64 excesso = balanco - movimentos;
     if (excesso == 0)
         return;
-    const QString texto = QStringLiteral("%1: a coluna soma %2 e %3 soma %4 de %5 a %6")
-                              .arg(oque, Reais(balanco), arquivo, Reais(movimentos), DataTexto(p.inicio),
-                                   DataTexto(p.fim));
+    const QString texto =
+        QStringLiteral("%1: a coluna soma %2 e %3 soma %4 de %5 a %6")
+            .arg(oque, Reais(balanco), arquivo, Reais(movimentos), DataTexto(p.inicio), DataTexto(p.fim));
     if (excesso > 0 && excesso % 2 == 0 && excesso <= 2 * restos)
         r.observacoes << kBalDesp + QStringLiteral(": ") + texto +
-                             QStringLiteral("; a diferença de %1 cabe em dotações que os restos a pagar "
-                                            "deixaram negativas no período, escritas sem sinal")
+                             QStringLiteral(
+                                 "; a diferença de %1 cabe em dotações que os restos a pagar "
+                                 "deixaram negativas no período, escritas sem sinal")
                                  .arg(Reais(excesso));
     else
         r.achados.registra("bal_desp_total", kBalDesp, 0, texto);
@@ -426,13 +427,14 @@ void ComparaBalDesp(const BalDesp& b, const Movimentos& m, bool liquidac, bool p
     r.observacoes << QStringLiteral(
         "BAL_DESP.txt: a comparação é do total do arquivo e não por dotação: os restos a pagar estão em "
         "EMPENHO.txt com a classificação do ano de origem e em BAL_DESP.txt na dotação atual.");
-    ComparaTotal(QStringLiteral("empenhado"), b.empenhado, m.empenhado, m.restosEmpenhado, kEmpenho, b.periodo, r);
+    ComparaTotal(QStringLiteral("empenhado"), b.empenhado, m.empenhado, m.restosEmpenhado, kEmpenho,
+                 b.periodo, r);
     if (liquidac) {
         r.observacoes << QStringLiteral(
             "BAL_DESP.txt: uma liquidação com mais de uma nota fiscal está em LIQUIDAC.txt uma vez por nota, "
             "cada vez com o valor inteiro; na comparação com o liquidado conta uma vez.");
-        ComparaTotal(QStringLiteral("liquidado"), b.liquidado, m.liquidado, m.restosLiquidado, kLiquidac, b.periodo,
-                     r);
+        ComparaTotal(QStringLiteral("liquidado"), b.liquidado, m.liquidado, m.restosLiquidado, kLiquidac,
+                     b.periodo, r);
     } else {
         r.observacoes << QStringLiteral(
             "BAL_DESP.txt: o liquidado não foi comparado, não há LIQUIDAC.txt na entrega.");

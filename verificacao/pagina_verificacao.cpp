@@ -39,8 +39,8 @@ PaginaVerificacao::PaginaVerificacao(QWidget* pai) : QWidget(pai)
 
     lstTotais_ = new QTreeWidget(this);
     lstTotais_->setObjectName(QStringLiteral("lstTotais"));
-    lstTotais_->setHeaderLabels({QStringLiteral("Entidade"), QStringLiteral("Arquivo"), QStringLiteral("Campo"),
-                                 QStringLiteral("Linhas"), QStringLiteral("Soma")});
+    lstTotais_->setHeaderLabels({QStringLiteral("Entidade"), QStringLiteral("Arquivo"),
+                                 QStringLiteral("Campo"), QStringLiteral("Linhas"), QStringLiteral("Soma")});
     lstTotais_->setRootIsDecorated(false);
     lstTotais_->setUniformRowHeights(true);
     lstTotais_->setSortingEnabled(false);
@@ -49,8 +49,8 @@ PaginaVerificacao::PaginaVerificacao(QWidget* pai) : QWidget(pai)
     btnImprimir_ = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
                                    QStringLiteral("Imprimir Verificação"), this);
     btnImprimir_->setObjectName(QStringLiteral("btnImprimirVerificacao"));
-    btnCsv_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Salvar Totais (CSV)"),
-                              this);
+    btnCsv_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton),
+                              QStringLiteral("Salvar Totais (CSV)"), this);
     btnCsv_->setObjectName(QStringLiteral("btnCsvVerificacao"));
     for (QPushButton* b : {btnImprimir_, btnCsv_}) {
         b->setAutoDefault(false);
@@ -82,7 +82,8 @@ bool PaginaVerificacao::verifica(const QString& pasta, Sistema sistema, const Pr
     return !resultado_.achados.vazio();
 }
 
-bool PaginaVerificacao::verificaAoFim(const QString& pasta, Sistema sistema, QLabel* status, QProgressBar* barra)
+bool PaginaVerificacao::verificaAoFim(const QString& pasta, Sistema sistema, QLabel* status,
+                                      QProgressBar* barra)
 {
     return verifica(pasta, sistema, [&](const QString& arquivo, int feitos, int total) {
         status->setText(QStringLiteral("Verificando ") + arquivo + QStringLiteral("..."));
@@ -105,8 +106,9 @@ void PaginaVerificacao::limpa()
 QString PaginaVerificacao::resumo() const
 {
     const qint64 n = resultado_.achados.total();
-    return QStringLiteral("%1 arquivo(s) verificado(s) em %2. ").arg(resultado_.arquivos.size()).arg(
-               QDir::toNativeSeparators(pasta_)) +
+    return QStringLiteral("%1 arquivo(s) verificado(s) em %2. ")
+               .arg(resultado_.arquivos.size())
+               .arg(QDir::toNativeSeparators(pasta_)) +
            (n == 0 ? QStringLiteral("Nenhum problema encontrado.")
                    : QStringLiteral("%1 problema(s) encontrado(s).").arg(n));
 }
@@ -114,8 +116,9 @@ QString PaginaVerificacao::resumo() const
 void PaginaVerificacao::mostra()
 {
     lblResumo_->setText(resumo());
-    lblResumo_->setStyleSheet(resultado_.achados.vazio() ? QStringLiteral("font-weight: bold; color: #1F5A2E;")
-                                                         : QStringLiteral("font-weight: bold; color: #A02020;"));
+    lblResumo_->setStyleSheet(resultado_.achados.vazio()
+                                  ? QStringLiteral("font-weight: bold; color: #1F5A2E;")
+                                  : QStringLiteral("font-weight: bold; color: #A02020;"));
     QStringList texto = resultado_.achados.linhas();
     if (!resultado_.observacoes.isEmpty()) {
         if (!texto.isEmpty())
@@ -148,11 +151,12 @@ void PaginaVerificacao::imprime()
 
 void PaginaVerificacao::salvaCsv()
 {
-    const QString sugestao = QFileInfo(QDir::cleanPath(pasta_)).dir().filePath(QStringLiteral("TOTAIS_VERIFICACAO.csv"));
-    const QString destino =
-        escolheArquivo_ ? escolheArquivo_(sugestao)
-                        : QFileDialog::getSaveFileName(this, QStringLiteral("Salvar Totais"), sugestao,
-                                                       QStringLiteral("CSV (*.csv)"));
+    const QString sugestao =
+        QFileInfo(QDir::cleanPath(pasta_)).dir().filePath(QStringLiteral("TOTAIS_VERIFICACAO.csv"));
+    const QString destino = escolheArquivo_
+                                ? escolheArquivo_(sugestao)
+                                : QFileDialog::getSaveFileName(this, QStringLiteral("Salvar Totais"),
+                                                               sugestao, QStringLiteral("CSV (*.csv)"));
     if (destino.isEmpty())
         return;
     QSaveFile f(destino);

@@ -26,7 +26,8 @@ Faixa paragrafo(const QString& texto, qreal pontos, bool negrito, bool comProxim
                 p.save();
                 p.setFont(FonteRelatorio(pontos, negrito));
                 const qreal recuo = Milimetros(p, recuoMm);
-                p.drawText(a.adjusted(recuo, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
+                p.drawText(a.adjusted(recuo, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                           texto);
                 p.restore();
             },
             comProxima};
@@ -47,8 +48,8 @@ Faixa linhaTotais(const std::array<QString, 4>& colunas, bool negrito)
                 for (size_t i = 0; i < colunas.size(); ++i) {
                     const qreal w = a.width() * kFracoes[i];
                     const Qt::Alignment alinha = i >= 2 ? Qt::AlignRight : Qt::AlignLeft;
-                    p.drawText(QRectF(x, a.top(), w - Milimetros(p, 1.5), a.height()), alinha | Qt::AlignVCenter,
-                               colunas[i]);
+                    p.drawText(QRectF(x, a.top(), w - Milimetros(p, 1.5), a.height()),
+                               alinha | Qt::AlignVCenter, colunas[i]);
                     x += w;
                 }
                 p.restore();
@@ -58,7 +59,8 @@ Faixa linhaTotais(const std::array<QString, 4>& colunas, bool negrito)
 
 }  // namespace
 
-RelatorioVerificacao::RelatorioVerificacao(const ResultadoVerificacao& resultado, QString pasta, QString quando)
+RelatorioVerificacao::RelatorioVerificacao(const ResultadoVerificacao& resultado, QString pasta,
+                                           QString quando)
     : r_(resultado), pasta_(std::move(pasta)), quando_(std::move(quando))
 {
 }
@@ -76,18 +78,18 @@ qreal RelatorioVerificacao::alturaCabecalho(QPainter& p, qreal) const
 void RelatorioVerificacao::desenhaCabecalho(QPainter& p, const QRectF& area, int) const
 {
     DesenhaCabecalhoCentrado(p, area, kTitulo,
-                             {QStringLiteral("Pasta: ") + pasta_, QStringLiteral("Verificado em ") + quando_}, 9);
+                             {QStringLiteral("Pasta: ") + pasta_, QStringLiteral("Verificado em ") + quando_},
+                             9);
 }
 
 std::vector<Relatorio::Faixa> RelatorioVerificacao::faixas() const
 {
     std::vector<Faixa> f;
     const qint64 n = r_.achados.total();
-    f.push_back(paragrafo(
-        QStringLiteral("%1 arquivo(s) verificado(s). ").arg(r_.arquivos.size()) +
-            (n == 0 ? QStringLiteral("Nenhum problema encontrado.")
-                    : QStringLiteral("%1 problema(s) encontrado(s).").arg(n)),
-        10, true, false));
+    f.push_back(paragrafo(QStringLiteral("%1 arquivo(s) verificado(s). ").arg(r_.arquivos.size()) +
+                              (n == 0 ? QStringLiteral("Nenhum problema encontrado.")
+                                      : QStringLiteral("%1 problema(s) encontrado(s).").arg(n)),
+                          10, true, false));
 
     if (n > 0) {
         f.push_back(paragrafo(QStringLiteral("Problemas"), 10, true, true));
@@ -111,13 +113,14 @@ std::vector<Relatorio::Faixa> RelatorioVerificacao::faixas() const
         if (!entidade || *entidade != t->entidade) {
             entidade = &t->entidade;
             f.push_back(paragrafo(QStringLiteral("Totais — ") + t->entidade, 10, true, true));
-            f.push_back(linhaTotais({QStringLiteral("Arquivo"), QStringLiteral("Campo"), QStringLiteral("Linhas"),
-                                     QStringLiteral("Soma")},
+            f.push_back(linhaTotais({QStringLiteral("Arquivo"), QStringLiteral("Campo"),
+                                     QStringLiteral("Linhas"), QStringLiteral("Soma")},
                                     true));
         }
-        f.push_back(linhaTotais({t->arquivo, t->campo, QLocale(QLocale::Portuguese, QLocale::Brazil).toString(t->linhas),
-                                 ValorVerificacao(t->soma)},
-                                false));
+        f.push_back(linhaTotais(
+            {t->arquivo, t->campo, QLocale(QLocale::Portuguese, QLocale::Brazil).toString(t->linhas),
+             ValorVerificacao(t->soma)},
+            false));
     }
     return f;
 }

@@ -191,8 +191,8 @@ qreal AlturaCabecalhoCentrado(QPainter& p, int linhas, qreal pontos)
            linhas * QFontMetricsF(FonteRelatorio(pontos), p.device()).height() + Milimetros(p, 5);
 }
 
-void DesenhaCabecalhoCentrado(QPainter& p, const QRectF& area, const QString& titulo, const QStringList& linhas,
-                              qreal pontos)
+void DesenhaCabecalhoCentrado(QPainter& p, const QRectF& area, const QString& titulo,
+                              const QStringList& linhas, qreal pontos)
 {
     p.save();
     qreal y = area.top();

@@ -58,8 +58,8 @@ QFont FonteRelatorio(qreal pontos, bool negrito = false);
 // A page header of a bold 13-point title over lines of pontos points, all
 // centred, closed by a rule: its height, and the drawing.
 qreal AlturaCabecalhoCentrado(QPainter& p, int linhas, qreal pontos);
-void DesenhaCabecalhoCentrado(QPainter& p, const QRectF& area, const QString& titulo, const QStringList& linhas,
-                              qreal pontos);
+void DesenhaCabecalhoCentrado(QPainter& p, const QRectF& area, const QString& titulo,
+                              const QStringList& linhas, qreal pontos);
 // The height texto takes in f, wrapped at largura (an empty text: one line).
 qreal AlturaTexto(QPainter& p, const QFont& f, qreal largura, const QString& texto);
 

@@ -276,8 +276,8 @@ void TfrmGeraArquivoTXTLicitaCon::verificaArquivosGerados()
     }
     const QString texto = lblStatus_->text();
     emExecucao(true);
-    const bool achou = paginaVerificacao_->verificaAoFim(lc_.contexto().CaminhoTXT, Sistema::Licitacon,
-                                                         lblStatus_, GParte_);
+    const bool achou =
+        paginaVerificacao_->verificaAoFim(lc_.contexto().CaminhoTXT, Sistema::Licitacon, lblStatus_, GParte_);
     emExecucao(false);
     lblStatus_->setText(texto);
     if (achou) {

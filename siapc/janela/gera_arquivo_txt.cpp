@@ -302,8 +302,8 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
 
 void TfrmGeraArquivoTXT::verificaArquivosGerados()
 {
-    const bool escreveu = pad_.resultado() == TdmPAD::Resultado::Sucesso ||
-                          pad_.resultado() == TdmPAD::Resultado::ComErro;
+    const bool escreveu =
+        pad_.resultado() == TdmPAD::Resultado::Sucesso || pad_.resultado() == TdmPAD::Resultado::ComErro;
     paginas_->setTabVisible(kPaginaVerificacao, escreveu);
     if (!escreveu) {
         paginaVerificacao_->limpa();
@@ -311,8 +311,8 @@ void TfrmGeraArquivoTXT::verificaArquivosGerados()
     }
     const QString texto = lblStatus_->text();
     emExecucao(true);
-    const bool achou = paginaVerificacao_->verificaAoFim(pad_.contexto().CaminhoTXT, Sistema::Siapc, lblStatus_,
-                                                         GParte_);
+    const bool achou =
+        paginaVerificacao_->verificaAoFim(pad_.contexto().CaminhoTXT, Sistema::Siapc, lblStatus_, GParte_);
     emExecucao(false);
     lblStatus_->setText(texto);
     if (achou)

@@ -113,8 +113,8 @@ QString RelatorioErros::titulo() const
 
 qreal RelatorioErros::alturaCabecalho(QPainter& p, qreal) const
 {
-    return alturaLinha(p, FonteRelatorio(11, true)) + 2 * alturaLinha(p, FonteRelatorio(9)) + alturaLinha(p, FonteRelatorio(13, true)) +
-           alturaLinha(p, FonteRelatorio(10)) + Milimetros(p, 6);
+    return alturaLinha(p, FonteRelatorio(11, true)) + 2 * alturaLinha(p, FonteRelatorio(9)) +
+           alturaLinha(p, FonteRelatorio(13, true)) + alturaLinha(p, FonteRelatorio(10)) + Milimetros(p, 6);
 }
 
 void RelatorioErros::desenhaCabecalho(QPainter& p, const QRectF& area, int) const
@@ -129,7 +129,8 @@ void RelatorioErros::desenhaCabecalho(QPainter& p, const QRectF& area, int) cons
         p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, direita);
         y += h;
     };
-    linha(FonteRelatorio(11, true), cabecalho_.municipio, QStringLiteral("Exercício: ") + cabecalho_.exercicio);
+    linha(FonteRelatorio(11, true), cabecalho_.municipio,
+          QStringLiteral("Exercício: ") + cabecalho_.exercicio);
     linha(FonteRelatorio(9), cabecalho_.endereco,
           QStringLiteral("Impresso em: ") + cabecalho_.impressao.toString(QStringLiteral("dd/MM/yyyy")));
     linha(FonteRelatorio(9), QStringLiteral("CNPJ: ") + cabecalho_.cnpj, QString());

@@ -122,8 +122,12 @@ TEST_F(JanelaLicitacon, AnErrorOpensTheLogPaneAndItsReport)
     const auto* paginasLog = controle<QTabWidget>("paginasLog");
     EXPECT_TRUE(paginasLog->isTabVisible(1));
     EXPECT_EQ(paginasLog->currentIndex(), 1);
-    EXPECT_TRUE(controle<QLabel>("lblResumoVerificacao")->text().contains(QStringLiteral("problema(s) encontrado(s)")));
-    EXPECT_TRUE(controle<QPlainTextEdit>("memoAchados")->toPlainText().startsWith(QStringLiteral("LICITACAO.txt:2:")));
+    EXPECT_TRUE(controle<QLabel>("lblResumoVerificacao")
+                    ->text()
+                    .contains(QStringLiteral("problema(s) encontrado(s)")));
+    EXPECT_TRUE(controle<QPlainTextEdit>("memoAchados")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("LICITACAO.txt:2:")));
     auto* log = controle<QTableWidget>("DBGridLog");
     ASSERT_EQ(log->rowCount(), 1);
     QStringList linha;

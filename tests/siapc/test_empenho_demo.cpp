@@ -122,7 +122,8 @@ TEST_F(EmpenhoNaDemo, BalDespCommittedAmountsAsTheRowByRowStatement)
 {
     for (const bool grupo : {false, true})
         for (const int bimestre : {2, 6}) {
-            const std::string caso = (grupo ? "group 2, bimester " : "entity 1, bimester ") + std::to_string(bimestre);
+            const std::string caso =
+                (grupo ? "group 2, bimester " : "entity 1, bimester ") + std::to_string(bimestre);
             ASSERT_TRUE(prepara(grupo, bimestre)) << caso;
             const ContextoSiapc& c = pad.contexto();
             const QString filtro = c.FiltroPara(QStringLiteral("y"));
@@ -131,11 +132,13 @@ TEST_F(EmpenhoNaDemo, BalDespCommittedAmountsAsTheRowByRowStatement)
             const QString chave = empenhado.left(empenhado.indexOf(QStringLiteral("cast(sum(x.VADEM)")));
             const QString oraculo =
                 chave +
-                QStringLiteral("cast(sum(x.VADEM) as numeric(14,2)) as VALOR from DESPES x inner join DESDIS y "
-                               "on y.FICHA = x.FICHA where x.DATAE >= '01.01.") +
+                QStringLiteral(
+                    "cast(sum(x.VADEM) as numeric(14,2)) as VALOR from DESPES x inner join DESDIS y "
+                    "on y.FICHA = x.FICHA where x.DATAE >= '01.01.") +
                 c.ANO + QStringLiteral("' and x.DATAE <= '") + c.sDtFim +
-                QStringLiteral("' and (x.VADEM <> 0.00) and not y.EXTRA = 'S' and ((x.REFORCO <> 'S') OR "
-                               "(x.REFORCO IS NULL)) ") +
+                QStringLiteral(
+                    "' and (x.VADEM <> 0.00) and not y.EXTRA = 'S' and ((x.REFORCO <> 'S') OR "
+                    "(x.REFORCO IS NULL)) ") +
                 filtro + QStringLiteral(" group by 1,2,3,4,5,6,7,8");
             const QStringList esperadas = linhasDe(oraculo);
             ASSERT_GT(esperadas.size(), 10) << caso;

@@ -150,7 +150,9 @@ TEST_F(ExecucaoJanela, ARunFillsTheStatusListAndEndsWithItsMessage)
     esperaOcioso();
     // The folder the run wrote has been checked; its page is there to open.
     EXPECT_TRUE(controle<QTabWidget>("paginas")->isTabVisible(TfrmGeraArquivoTXT::kPaginaVerificacao));
-    EXPECT_TRUE(controle<QLabel>("lblResumoVerificacao")->text().startsWith(QStringLiteral("3 arquivo(s) verificado(s)")))
+    EXPECT_TRUE(controle<QLabel>("lblResumoVerificacao")
+                    ->text()
+                    .startsWith(QStringLiteral("3 arquivo(s) verificado(s)")))
         << controle<QLabel>("lblResumoVerificacao")->text().toStdString();
 
     // The printed log opens in the report preview.

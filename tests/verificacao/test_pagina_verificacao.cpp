@@ -54,7 +54,12 @@ QByteArray LinhaValida(const LayoutArquivo& layout)
 
 QByteArray Cabecalho()
 {
-    return "12345678000190" "0101" "2017" "31122017" "31122017" + QByteArray("MUNICIPIO DE VALE VERDE").leftJustified(80, ' ');
+    return "12345678000190"
+           "0101"
+           "2017"
+           "31122017"
+           "31122017" +
+           QByteArray("MUNICIPIO DE VALE VERDE").leftJustified(80, ' ');
 }
 
 class PaginaVerificacaoTeste : public ::testing::Test {
@@ -80,7 +85,10 @@ protected:
         f.write(Cabecalho() + "\r\n" + LinhaValida(*layout) + "\r\n" + segunda + "\r\nFINALIZADOR0000000002");
     }
 
-    QString memo() const { return pagina.findChild<QPlainTextEdit*>(QStringLiteral("memoAchados"))->toPlainText(); }
+    QString memo() const
+    {
+        return pagina.findChild<QPlainTextEdit*>(QStringLiteral("memoAchados"))->toPlainText();
+    }
 
     QTemporaryDir pasta;
     const LayoutArquivo* layout = nullptr;
@@ -92,7 +100,8 @@ TEST_F(PaginaVerificacaoTeste, ShowsFindingsTotalsAndSavesThemAsCsv)
 {
     gravaEmpenho(true);
     EXPECT_TRUE(pagina.verifica(pasta.path(), Sistema::Siapc));
-    EXPECT_TRUE(pagina.resumo().endsWith(QStringLiteral("1 problema(s) encontrado(s)."))) << pagina.resumo().toStdString();
+    EXPECT_TRUE(pagina.resumo().endsWith(QStringLiteral("1 problema(s) encontrado(s).")))
+        << pagina.resumo().toStdString();
     EXPECT_TRUE(memo().startsWith(QStringLiteral("EMPENHO.txt:3:"))) << memo().toStdString();
     const auto* totais = pagina.findChild<QTreeWidget*>(QStringLiteral("lstTotais"));
     ASSERT_GT(totais->topLevelItemCount(), 0);
@@ -108,7 +117,8 @@ TEST_F(PaginaVerificacaoTeste, ShowsFindingsTotalsAndSavesThemAsCsv)
     });
     pagina.findChild<QPushButton*>(QStringLiteral("btnCsvVerificacao"))->click();
     EXPECT_TRUE(sugerido.endsWith(QStringLiteral("TOTAIS_VERIFICACAO.csv")));
-    EXPECT_FALSE(sugerido.startsWith(pasta.path() + QLatin1Char('/'))) << "the delivery folder stays as written";
+    EXPECT_FALSE(sugerido.startsWith(pasta.path() + QLatin1Char('/')))
+        << "the delivery folder stays as written";
     QFile f(csv);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), TotaisCsv(pagina.resultado()));
@@ -122,7 +132,8 @@ TEST_F(PaginaVerificacaoTeste, TheReportListsTheFindingsAndTheTotalsPerEntity)
 {
     gravaEmpenho(true);
     pagina.verifica(pasta.path(), Sistema::Siapc);
-    const RelatorioVerificacao relatorio(pagina.resultado(), pasta.path(), QStringLiteral("13/12/2026 10:00"));
+    const RelatorioVerificacao relatorio(pagina.resultado(), pasta.path(),
+                                         QStringLiteral("13/12/2026 10:00"));
     const QString pdf = pasta.filePath(QStringLiteral("verificacao.pdf"));
     ASSERT_TRUE(ExportaPdf(relatorio, pdf));
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -149,7 +160,7 @@ TEST(ValorVerificacao, AmountsWithThousandsAndCents)
         qint64 unscaled;
         int scale;
         const char* texto;
-    } casos[] = {{0, 2, "0,00"}, {5, 2, "0,05"}, {-150, 2, "-1,50"}, {123456789, 2, "1.234.567,89"},
+    } casos[] = {{0, 2, "0,00"}, {5, 2, "0,05"},     {-150, 2, "-1,50"}, {123456789, 2, "1.234.567,89"},
                  {7, 0, "7,00"}, {12345, 3, "12,34"}};
     for (const auto& c : casos)
         EXPECT_EQ(ValorVerificacao(Decimal{c.unscaled, c.scale}), QString::fromLatin1(c.texto)) << c.texto;

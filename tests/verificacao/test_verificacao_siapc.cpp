@@ -96,8 +96,11 @@ QByteArray Empenho(const QString& chave, const QString& valor, const QString& or
 // classification of Empenho's.
 QByteArray Restos(const QString& valor)
 {
-    return Linha("EMPENHO",
-                 {{"ORGAO", "02"}, {"UNIDADE", "01"}, {"CHAVE_EMPENHO", "0002016000900"}, {"VALOR", valor}, {"SINAL", "-"}});
+    return Linha("EMPENHO", {{"ORGAO", "02"},
+                             {"UNIDADE", "01"},
+                             {"CHAVE_EMPENHO", "0002016000900"},
+                             {"VALOR", valor},
+                             {"SINAL", "-"}});
 }
 
 QByteArray Liquidacao(const QString& chave, const QString& numero, const QString& valor,
@@ -261,7 +264,8 @@ std::vector<Entrega> Entregas()
         {"allocation left negative, one cent off",
          {{"EMPENHO", {Empenho(k1, "10000"), Restos("15000")}}, {"BAL_DESP", {Despesa("5001", "0", "0")}}},
          {},
-         {"BAL_DESP.txt: empenhado: a coluna soma 50,01 e EMPENHO.txt soma -50,00 de 01/01/2017 a 31/12/2017"}},
+         {"BAL_DESP.txt: empenhado: a coluna soma 50,01 e EMPENHO.txt soma -50,00 de 01/01/2017 a "
+          "31/12/2017"}},
     };
 }
 
