@@ -80,6 +80,19 @@ TEST_F(ExecucaoNaDemo, DefaultEntityWritesEveryFileWithData)
     EXPECT_TRUE(impresso.contains("Arquivos Gerados Com Sucesso!"));
 }
 
+// The run ends by checking its whole folder: an old broken file left there
+// turns a clean run into exit 1, and the finding is printed.
+TEST_F(ExecucaoNaDemo, AFindingOfTheFinalCheckMakesACleanRunExitOne)
+{
+    QFile antigo(saida.filePath(QStringLiteral("CREDOR.TXT")));
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("arquivo antigo, sem cabecalho\r\n");
+    antigo.close();
+    EXPECT_EQ(gera("1"), 1) << impresso.toStdString();
+    EXPECT_TRUE(impresso.contains("Arquivos Gerados Com Sucesso!"));
+    EXPECT_TRUE(impresso.contains("CREDOR.TXT:1: ")) << impresso.toStdString();
+}
+
 TEST_F(ExecucaoNaDemo, ChamberWritesItsFilesAndListsTheFaultyDecrees)
 {
     EXPECT_EQ(gera("2"), 1) << impresso.toStdString();
