@@ -82,14 +82,22 @@ bool PaginaVerificacao::verifica(const QString& pasta, Sistema sistema, const Pr
     return !resultado_.achados.vazio();
 }
 
-bool PaginaVerificacao::verificaAoFim(const QString& pasta, Sistema sistema, QLabel* status,
-                                      QProgressBar* barra)
+bool PaginaVerificacao::verificaAoFim(ObservadorGeracao::Resultado resultado, const QString& pasta,
+                                      Sistema sistema, QLabel* status, QProgressBar* barra)
 {
-    return verifica(pasta, sistema, [&](const QString& arquivo, int feitos, int total) {
+    using Resultado = ObservadorGeracao::Resultado;
+    if (resultado != Resultado::Sucesso && resultado != Resultado::ComErro) {
+        limpa();
+        return false;
+    }
+    const QString texto = status->text();
+    const bool achou = verifica(pasta, sistema, [&](const QString& arquivo, int feitos, int total) {
         status->setText(QStringLiteral("Verificando ") + arquivo + QStringLiteral("..."));
         MostraProgresso(barra, feitos, total);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
+    status->setText(texto);
+    return achou;
 }
 
 void PaginaVerificacao::limpa()

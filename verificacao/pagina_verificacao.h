@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geracao/observador.h"
 #include "verificacao/verificacao.h"
 
 #include <QWidget>
@@ -31,10 +32,16 @@ public:
     // Checks pasta (progress through the callback) and shows the result.
     // Answers whether something was found.
     bool verifica(const QString& pasta, Sistema sistema, const ProgressoVerificacao& progresso = {});
-    // The same at the end of a run: each file's name in status and the count
-    // of files done in barra, repainted without taking user input.
-    bool verificaAoFim(const QString& pasta, Sistema sistema, QLabel* status, QProgressBar* barra);
+    // At the end of a run that ended in resultado: when it wrote files with
+    // data (success or logged errors), checks pasta with each file's name in
+    // status and the count of files done in barra, repainted without taking
+    // user input, and puts status's text back; otherwise clears the page.
+    // Answers whether something was found.
+    bool verificaAoFim(ObservadorGeracao::Resultado resultado, const QString& pasta, Sistema sistema,
+                       QLabel* status, QProgressBar* barra);
     void limpa();
+    // A check is shown (the page is worth its tab).
+    bool temVerificacao() const { return !pasta_.isEmpty(); }
 
     const ResultadoVerificacao& resultado() const { return resultado_; }
     // "Nenhum problema encontrado." or how many were found.

@@ -267,19 +267,11 @@ void TfrmGeraArquivoTXTLicitaCon::btnGeraArqClick()
 
 void TfrmGeraArquivoTXTLicitaCon::verificaArquivosGerados()
 {
-    const bool escreveu = lc_.resultado() == TdmLicitacon::Resultado::Sucesso ||
-                          lc_.resultado() == TdmLicitacon::Resultado::ComErro;
-    paginasLog_->setTabVisible(1, escreveu);
-    if (!escreveu) {
-        paginaVerificacao_->limpa();
-        return;
-    }
-    const QString texto = lblStatus_->text();
     emExecucao(true);
-    const bool achou =
-        paginaVerificacao_->verificaAoFim(lc_.contexto().CaminhoTXT, Sistema::Licitacon, lblStatus_, GParte_);
+    const bool achou = paginaVerificacao_->verificaAoFim(lc_.resultado(), lc_.contexto().CaminhoTXT,
+                                                         Sistema::Licitacon, lblStatus_, GParte_);
     emExecucao(false);
-    lblStatus_->setText(texto);
+    paginasLog_->setTabVisible(1, paginaVerificacao_->temVerificacao());
     if (achou) {
         abrePainelLog();
         paginasLog_->setCurrentIndex(1);

@@ -302,19 +302,11 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
 
 void TfrmGeraArquivoTXT::verificaArquivosGerados()
 {
-    const bool escreveu =
-        pad_.resultado() == TdmPAD::Resultado::Sucesso || pad_.resultado() == TdmPAD::Resultado::ComErro;
-    paginas_->setTabVisible(kPaginaVerificacao, escreveu);
-    if (!escreveu) {
-        paginaVerificacao_->limpa();
-        return;
-    }
-    const QString texto = lblStatus_->text();
     emExecucao(true);
-    const bool achou =
-        paginaVerificacao_->verificaAoFim(pad_.contexto().CaminhoTXT, Sistema::Siapc, lblStatus_, GParte_);
+    const bool achou = paginaVerificacao_->verificaAoFim(pad_.resultado(), pad_.contexto().CaminhoTXT,
+                                                         Sistema::Siapc, lblStatus_, GParte_);
     emExecucao(false);
-    lblStatus_->setText(texto);
+    paginas_->setTabVisible(kPaginaVerificacao, paginaVerificacao_->temVerificacao());
     if (achou)
         mostraPagina(kPaginaVerificacao);
 }
