@@ -1,6 +1,7 @@
 #include "cli/comando_demo.h"
 
 #include "cli/demo_auxiliares.h"
+#include "cli/opcoes.h"
 #include "schema/demo/demo.h"
 
 #include <QElapsedTimer>
@@ -79,10 +80,8 @@ int ComandoDemo(const QStringList& argumentos)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (argumentos.contains(QLatin1String("--help")) || argumentos.contains(QLatin1String("-h"))) {
-        out << QString::fromUtf8(kAjudaDemo);
+    if (PedeAjuda(argumentos, kAjudaDemo, out))
         return 0;
-    }
     QString erro;
     const std::optional<OpcoesDemo> opcoes = leOpcoes(argumentos, erro);
     if (!opcoes) {

@@ -82,10 +82,8 @@ int ComandoLicitacon(const QStringList& argumentos)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (argumentos.contains(QLatin1String("--help")) || argumentos.contains(QLatin1String("-h"))) {
-        out << QString::fromUtf8(kAjudaLicitacon);
+    if (PedeAjuda(argumentos, kAjudaLicitacon, out))
         return 0;
-    }
     std::optional<EntradaLicitacon> entrada = leOpcoes(argumentos, err);
     if (!entrada)
         return 3;

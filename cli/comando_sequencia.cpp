@@ -27,10 +27,8 @@ int ComandoSequencia(const QStringList& argumentos)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (argumentos.contains(QLatin1String("--help")) || argumentos.contains(QLatin1String("-h"))) {
-        out << QString::fromUtf8(kAjudaSequencia);
+    if (PedeAjuda(argumentos, kAjudaSequencia, out))
         return 0;
-    }
     QString mesTexto, entidade;
     if (!LeOpcoesComValor(argumentos,
                           {{QStringLiteral("--mes"), &mesTexto}, {QStringLiteral("--entidade"), &entidade}},

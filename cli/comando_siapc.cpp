@@ -135,10 +135,8 @@ int ComandoSiapc(const QStringList& argumentos)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (argumentos.contains(QLatin1String("--help")) || argumentos.contains(QLatin1String("-h"))) {
-        out << QString::fromUtf8(kAjudaSiapc);
+    if (PedeAjuda(argumentos, kAjudaSiapc, out))
         return 0;
-    }
     QString auxiliar;
     std::optional<EntradaGeracao> entrada = leOpcoes(argumentos, auxiliar, err);
     if (!entrada)

@@ -91,10 +91,8 @@ int ComandoVerificar(const QStringList& argumentos)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (argumentos.contains(QLatin1String("--help")) || argumentos.contains(QLatin1String("-h"))) {
-        out << QString::fromUtf8(kAjudaVerificar);
+    if (PedeAjuda(argumentos, kAjudaVerificar, out))
         return 0;
-    }
     QStringList comValor = argumentos;
     const bool licitacon = comValor.removeAll(QStringLiteral("--licitacon")) > 0;
     QString pasta, auxiliar, csv;

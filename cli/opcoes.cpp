@@ -3,8 +3,8 @@
 #include <QDir>
 #include <limits>
 
-bool LeOpcoesComValor(const QStringList& a, const std::map<QString, QString*>& destinos, const QString& comando,
-                      QTextStream& err, QSet<QString>* dadas)
+bool LeOpcoesComValor(const QStringList& a, const std::map<QString, QString*>& destinos,
+                      const QString& comando, QTextStream& err, QSet<QString>* dadas)
 {
     for (int i = 0; i < a.size(); ++i) {
         const QString& o = a[i];
@@ -56,5 +56,13 @@ bool ConferePastaSaida(const QString& saida, QString& caminho, QTextStream& err)
         return false;
     }
     caminho = QDir(saida).absolutePath();
+    return true;
+}
+
+bool PedeAjuda(const QStringList& argumentos, const char* ajuda, QTextStream& out)
+{
+    if (!argumentos.contains(QLatin1String("--help")) && !argumentos.contains(QLatin1String("-h")))
+        return false;
+    out << QString::fromUtf8(ajuda);
     return true;
 }

@@ -9,6 +9,9 @@
 // What the headless generation commands read alike. Each answers false after
 // writing to err why the command line is refused.
 
+// --help or -h among the arguments: the command's help is written to out.
+bool PedeAjuda(const QStringList& argumentos, const char* ajuda, QTextStream& out);
+
 // "--name value" pairs into the named texts; an unknown option, or one
 // without its value, is refused. `dadas` receives the options given.
 bool LeOpcoesComValor(const QStringList& argumentos, const std::map<QString, QString*>& destinos,
