@@ -1,13 +1,12 @@
 // The printed error log: its header, its groups, its pages, its PDF.
 
 #include "siapc/janela/relatorio_erros.h"
+#include "tests/support/texto_pdf.h"
 #include "tests/siapc_gui/janela_teste.h"
 
 #include <QFile>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTextItem>
 
 #include <climits>
@@ -106,13 +105,10 @@ TEST_F(RelatorioDeErros, TheReportOfARunHasTheMunicipalityPeriodAndGroupedErrors
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     EXPECT_TRUE(arquivo.read(5) == "%PDF-");
     arquivo.close();
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    const std::optional<QString> extraido = TextoDoPdf(pdf);
+    if (!extraido)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: the PDF's text is not checked";
-
-    QProcess extrai;
-    extrai.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(extrai.waitForFinished());
-    const QString texto = QString::fromUtf8(extrai.readAllStandardOutput()).simplified();
+    const QString& texto = *extraido;
     const QStringList naOrdem = {
         "MUNICIPIO DE VALE VERDE",
         "Exercício: 2016",
@@ -132,14 +128,7 @@ TEST_F(RelatorioDeErros, TheReportOfARunHasTheMunicipalityPeriodAndGroupedErrors
         "Erro: Empenho sem credor",
         "Solução: Informe o credor.",
     };
-    qsizetype desde = 0;
-    for (const QString& esperado : naOrdem) {
-        const qsizetype achado = texto.indexOf(esperado, desde);
-        EXPECT_GE(achado, 0) << esperado.toStdString() << " after position " << desde
-                             << " in: " << texto.toStdString();
-        if (achado >= 0)
-            desde = achado + esperado.size();
-    }
+    EsperaNaOrdem(texto, naOrdem);
     EXPECT_EQ(texto.count(QStringLiteral("DECRETO")), 1);
 }
 

@@ -2,6 +2,7 @@
 // a small delivery made from the layout table itself.
 
 #include "app/gui/relatorio.h"
+#include "tests/support/texto_pdf.h"
 #include "verificacao/layout.h"
 #include "verificacao/pagina_verificacao.h"
 #include "verificacao/relatorio_verificacao.h"
@@ -9,9 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -136,22 +135,13 @@ TEST_F(PaginaVerificacaoTeste, TheReportListsTheFindingsAndTheTotalsPerEntity)
                                          QStringLiteral("13/12/2026 10:00"));
     const QString pdf = pasta.filePath(QStringLiteral("verificacao.pdf"));
     ASSERT_TRUE(ExportaPdf(relatorio, pdf));
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    const std::optional<QString> texto = TextoDoPdf(pdf);
+    if (!texto)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: the PDF's text is not checked";
-    QProcess extrai;
-    extrai.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(extrai.waitForFinished());
-    const QString texto = QString::fromUtf8(extrai.readAllStandardOutput()).simplified();
-    qsizetype desde = 0;
-    for (const QString& esperado :
-         {QStringLiteral("VERIFICAÇÃO DOS ARQUIVOS"), QStringLiteral("em 13/12/2026 10:00"),
-          QStringLiteral("1 problema(s) encontrado(s)."), QStringLiteral("EMPENHO.txt:3:"),
-          QStringLiteral("Totais — 12345678000190"), QStringLiteral("EMPENHO.txt"), QStringLiteral("3,00")}) {
-        const qsizetype achado = texto.indexOf(esperado, desde);
-        EXPECT_GE(achado, 0) << esperado.toStdString() << " in: " << texto.toStdString();
-        if (achado >= 0)
-            desde = achado + esperado.size();
-    }
+    EsperaNaOrdem(*texto, {QStringLiteral("VERIFICAÇÃO DOS ARQUIVOS"), QStringLiteral("em 13/12/2026 10:00"),
+                           QStringLiteral("1 problema(s) encontrado(s)."), QStringLiteral("EMPENHO.txt:3:"),
+                           QStringLiteral("Totais — 12345678000190"), QStringLiteral("EMPENHO.txt"),
+                           QStringLiteral("3,00")});
 }
 
 TEST(ValorVerificacao, AmountsWithThousandsAndCents)
