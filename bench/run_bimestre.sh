@@ -10,6 +10,7 @@
 # A writer that fails shows -1.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+. "$here/bench/comum/demo.sh"
 scales="${1:-10 30 100}"
 runs="${2:-1}"
 "$here/scripts/build.sh" --target ror-ar bench_siapc >/dev/null
@@ -24,10 +25,7 @@ trap 'rm -rf "$mem" "$statements" "$out"' EXIT
 
 for scale in $scales; do
   demo="${BENCH_DEMO_DIR_PREFIX:-/tmp/ror-bench-demo-}$scale"
-  if [ ! -f "$demo/KLAV.INI" ]; then
-    rm -rf "$demo"
-    /usr/bin/time -f "demo $scale created in %e s, peak %M KB" "$ror" demo --pasta "$demo" --escala "$scale" >/dev/null
-  fi
+  demo_nova "$ror" "$demo" "$scale" || true
   export KLAV_DIR="$demo"
   anterior="$(ls -d "$demo"/DEZEMBRO* | head -1)"
   for ug in 1 2; do "$ror" sequencia --mes 12 --entidade "$ug" >/dev/null; done

@@ -7,16 +7,14 @@
 # BENCH_DEMO_DIR names the demo folder (default /tmp/ror-bench-demo-SCALE).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+. "$here/bench/comum/demo.sh"
 scale="${1:-100}"
 runs="${2:-3}"
 "$here/scripts/build.sh" --target ror-ar bench_licitacon >/dev/null
 bench="$here/build/bench/licitacon/bench_licitacon"
 files="${3:-$("$bench" itens | tr '\n' ' ')}"
 demo="${BENCH_DEMO_DIR:-/tmp/ror-bench-demo-$scale}"
-if [ ! -f "$demo/KLAV.INI" ]; then
-  rm -rf "$demo"
-  /usr/bin/time -f "demo created in %e s, peak %M KB" "$here/build/ror-ar" demo --pasta "$demo" --escala "$scale" >/dev/null
-fi
+demo_nova "$here/build/ror-ar" "$demo" "$scale" || true
 export KLAV_DIR="$demo"
 fim="31/12/$(sed -n 's/^Ano=//Ip' "$demo/KLAV.INI" | tr -d '\r' | head -1)"
 [ "$fim" = "31/12/" ] && fim="31/12/2017"

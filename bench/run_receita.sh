@@ -10,6 +10,7 @@
 # The demo is created once in ${BENCH_DEMO_DIR:-/tmp/ror-bench-demo-SCALE}.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+. "$here/bench/comum/demo.sh"
 scale="${1:-100}"
 wruns="${2:-3}"
 fruns="${3:-1}"
@@ -18,10 +19,7 @@ build="${BUILD_DIR:-$here/build}"
 bench="$build/bench/siapc/bench_siapc"
 oraculo="$build/bench/siapc/oraculo_receita"
 demo="${BENCH_DEMO_DIR:-/tmp/ror-bench-demo-$scale}"
-if [ ! -f "$demo/KLAV.INI" ]; then
-  rm -rf "$demo"
-  /usr/bin/time -f "demo created in %e s, peak %M KB" "$build/ror-ar" demo --pasta "$demo" --escala "$scale" >/dev/null
-fi
+demo_nova "$build/ror-ar" "$demo" "$scale" || true
 export KLAV_DIR="$demo"
 mem=$(mktemp)
 statements=$(mktemp)

@@ -7,15 +7,14 @@
 #   (default scale 100, 3 runs, every item that has a writer)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+. "$here/bench/comum/demo.sh"
 scale="${1:-100}"
 runs="${2:-3}"
 "$here/scripts/build.sh" --target ror-ar bench_siapc >/dev/null
 bench="$here/build/bench/siapc/bench_siapc"
 files="${3:-$("$bench" itens | tr '\n' ' ')}"
 demo="${BENCH_DEMO_DIR:-/tmp/ror-bench-demo-$scale}"
-if [ ! -f "$demo/KLAV.INI" ]; then
-  rm -rf "$demo"
-  /usr/bin/time -f "demo created in %e s, peak %M KB" "$here/build/ror-ar" demo --pasta "$demo" --escala "$scale" >/dev/null
+if demo_nova "$here/build/ror-ar" "$demo" "$scale"; then
   du -sh "$demo"/ARQ*/*.FDB
 fi
 export KLAV_DIR="$demo"

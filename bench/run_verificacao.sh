@@ -8,16 +8,14 @@
 # BENCH_DEMO_DIR names the demo folder (default /tmp/ror-bench-demo-SCALE).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+. "$here/bench/comum/demo.sh"
 scale="${1:-100}"
 runs="${2:-3}"
 "$here/scripts/build.sh" --target ror-ar bench_siapc bench_licitacon bench_verificacao >/dev/null
 ror="$here/build/ror-ar"
 bench="$here/build/bench/verificacao/bench_verificacao"
 demo="${BENCH_DEMO_DIR:-/tmp/ror-bench-demo-$scale}"
-if [ ! -f "$demo/KLAV.INI" ]; then
-  rm -rf "$demo"
-  /usr/bin/time -f "demo created in %e s, peak %M KB" "$ror" demo --pasta "$demo" --escala "$scale" >/dev/null
-fi
+demo_nova "$ror" "$demo" "$scale" || true
 export KLAV_DIR="$demo"
 "$ror" sequencia --mes 12 --entidade 1 >/dev/null
 anterior="$(ls -d "$demo"/DEZEMBRO* | head -1)"
