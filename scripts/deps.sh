@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config ccache
+  build-essential cmake ninja-build pkg-config ccache lld
   qt6-base-dev libqt6sql6
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libsimpleini-dev

@@ -1,0 +1,7 @@
+// Test programs without windows: the core headers and GoogleTest.
+#pragma once
+
+#include "cmake/pch_core.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>

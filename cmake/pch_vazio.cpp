@@ -1,0 +1,1 @@
+// Compiles nothing: its target only hosts a precompiled header.
