@@ -82,25 +82,29 @@ QString ArquivoAnterior::nome() const
     return QFileInfo(caminho_).fileName();
 }
 
-qint64 ArquivoAnterior::le(int largura, const QString& anoAtual, const RecebeLinha& linha,
+qint64 ArquivoAnterior::le(const LeiauteAnterior& leiaute, const QString& anoAtual, const RecebeLinha& linha,
                            const RecebeProblema& problema) const
 {
     return leNumeradas(
-        largura, anoAtual, [&](const QString& l, qint64) { linha(l); }, problema);
+        leiaute, anoAtual, [&](const QString& l, qint64) { linha(l); }, problema);
 }
 
-qint64 ArquivoAnterior::leNumeradas(int largura, const QString& anoAtual, const RecebeLinhaNumerada& linha,
-                                    const RecebeProblema& problema) const
+qint64 ArquivoAnterior::leNumeradas(const LeiauteAnterior& leiaute, const QString& anoAtual,
+                                    const RecebeLinhaNumerada& linha, const RecebeProblema& problema) const
 {
     QFile f(caminho_);
     if (!f.open(QIODevice::ReadOnly))
         throw ErroArquivo(QStringLiteral("Não foi possível abrir %1: %2").arg(caminho_, f.errorString()));
-    return leNumeradas(f, caminho_, largura, anoAtual, linha, problema);
+    return leNumeradas(f, caminho_, leiaute, anoAtual, linha, problema);
 }
 
-qint64 ArquivoAnterior::leNumeradas(QIODevice& f, const QString& origem, int largura, const QString& anoAtual,
-                                    const RecebeLinhaNumerada& linha, const RecebeProblema& problema)
+qint64 ArquivoAnterior::leNumeradas(QIODevice& f, const QString& origem, const LeiauteAnterior& leiaute,
+                                    const QString& anoAtual, const RecebeLinhaNumerada& linha,
+                                    const RecebeProblema& problema)
 {
+    const int largura = leiaute.largura;
+    // At least one character: a blank line is skipped, never a detail.
+    const int minima = std::clamp(leiaute.minima, 1, largura);
     const auto falhaLeitura = [&] {
         return ErroArquivo(QStringLiteral("Erro lendo %1: %2").arg(origem, f.errorString()));
     };
@@ -179,10 +183,19 @@ qint64 ArquivoAnterior::leNumeradas(QIODevice& f, const QString& origem, int lar
         }
         if (b.size() > largura && soBrancos(QByteArrayView(b).sliced(largura)))
             b.truncate(largura);
+        // Only trailing text fields missing: an editor stripped their blanks.
+        if (b.size() >= minima && b.size() < largura)
+            b.append(largura - b.size(), ' ');
         if (b.size() != largura) {
-            problema({"ANT_07", numero,
-                      QStringLiteral("Linha com %1 caracteres, o leiaute tem %2; não foi copiada.")
-                          .arg(n(b.size()), n(largura))});
+            const QString tamanho =
+                minima < largura && b.size() < minima
+                    ? QStringLiteral(
+                          "Linha com %1 caracteres, o leiaute tem %2 (no mínimo %3 quando o fim "
+                          "da linha é branco); não foi copiada.")
+                          .arg(n(b.size()), n(largura), n(minima))
+                    : QStringLiteral("Linha com %1 caracteres, o leiaute tem %2; não foi copiada.")
+                          .arg(n(b.size()), n(largura));
+            problema({"ANT_07", numero, tamanho});
             continue;
         }
         linha(decodificador.decode(b), numero);

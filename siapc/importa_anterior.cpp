@@ -20,15 +20,16 @@ ArquivoAnterior ExigeArquivoAnterior(const ContextoSiapc& c, EscritaPAD& e, cons
 }
 
 qint64 ImportaArquivoAnterior(const ContextoSiapc& c, EscritaPAD& e, const ArquivoAnterior& arquivo,
-                              int largura, const ArquivoAnterior::RecebeLinha& linha)
+                              const LeiauteAnterior& leiaute, const ArquivoAnterior::RecebeLinha& linha)
 {
     return ImportaArquivoAnteriorVerificando(
-        c, e, arquivo, largura,
+        c, e, arquivo, leiaute,
         [&](const QString& l, qint64, const ArquivoAnterior::RecebeProblema&) { linha(l); });
 }
 
-qint64 ImportaArquivoAnteriorVerificando(const ContextoSiapc& c, EscritaPAD& e, const ArquivoAnterior& arquivo,
-                                         int largura, const VerificaLinhaAnterior& verifica)
+qint64 ImportaArquivoAnteriorVerificando(const ContextoSiapc& c, EscritaPAD& e,
+                                         const ArquivoAnterior& arquivo, const LeiauteAnterior& leiaute,
+                                         const VerificaLinhaAnterior& verifica)
 {
     // A file of another layout would give one row per line; past this many,
     // one row tells how many more there were.
@@ -58,7 +59,8 @@ qint64 ImportaArquivoAnteriorVerificando(const ContextoSiapc& c, EscritaPAD& e, 
     try {
         const ArquivoAnterior::RecebeProblema registra = problema;
         copiadas = arquivo.leNumeradas(
-            largura, c.ANO, [&](const QString& l, qint64 numero) { verifica(l, numero, registra); }, registra);
+            leiaute, c.ANO, [&](const QString& l, qint64 numero) { verifica(l, numero, registra); },
+            registra);
     } catch (const ErroArquivo&) {
         e.mensageiro().mensagem(Mensageiro::Icone::Erro, QStringLiteral("Erro"),
                                 QStringLiteral("Erro ao importar arquivo."));

@@ -132,24 +132,58 @@ bool CabeNoCampoBrubAnt(qint64 centavos)
     return centavos >= 0 ? centavos <= 99'999'999'999LL : -centavos <= 9'999'999'999LL;
 }
 
+bool SeparadorDeCodigo(QChar ch)
+{
+    return QStringView(u" .-/\\_'\"`\u00b4\u2013").contains(ch);
+}
+
+namespace {
+
+// A code of a December line as the numeric field reads it: digits, maybe
+// typed with separators; at least one digit.
+bool CodigoLegivel(const QString& t)
+{
+    bool digito = false;
+    for (QChar ch : t) {
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
+            digito = true;
+        else if (!SeparadorDeCodigo(ch))
+            return false;
+    }
+    return digito;
+}
+
+}  // namespace
+
 std::optional<QString> LinhaBverAnt(const QString& fonte, qint64 numero,
                                     const ArquivoAnterior::RecebeProblema& problema)
 {
-    // The account, the unit and the six amounts are digits in a trial
-    // balance line; anything else would be copied as a wrong balance.
-    const QString numeros = fonte.left(102);
-    for (QChar ch : numeros)
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) {
-            problema({"ANT_16", numero,
-                      QStringLiteral("A conta, a unidade ou os saldos (posições 1 a 102) têm "
-                                     "caracteres que não são dígitos; a linha não foi copiada.")});
-            return std::nullopt;
-        }
+    const auto recusa = [&](const QString& descricao) {
+        problema({"ANT_16", numero, descricao + QStringLiteral("; a linha não foi copiada.")});
+        return std::nullopt;
+    };
+    struct Codigo {
+        int inicio, n;
+        const char* nome;
+    };
+    for (const Codigo& k : {Codigo{1, 20, "A conta"}, Codigo{21, 4, "A unidade"}}) {
+        const QString t = Trecho(fonte, k.inicio, k.n);
+        if (!CodigoLegivel(t))
+            return recusa(
+                QStringLiteral("%1 (%2) não se lê como código (dígitos, com ou sem pontos e espaços): \"%3\"")
+                    .arg(QLatin1String(k.nome), Posicao(k.inicio, k.n), t));
+    }
+    // The six amounts are digits in a trial balance line; anything else
+    // would be copied as a wrong balance.
+    const QString saldos = Trecho(fonte, 25, 78);
+    if (!Digitos(saldos))
+        return recusa(
+            QStringLiteral("Os saldos (%1) têm caracteres que não são dígitos").arg(Posicao(25, 78)));
     // The copy drops the resource link and repeats three characters of the
     // type/level group, as the court's layout of this file asks.
     return CampoNumerico(fonte.mid(0, 20), 20) +  // account
            CampoNumerico(fonte.mid(20, 4), 4) +   // budget unit
-           fonte.mid(24, 78) +                    // the six amounts
+           saldos +                               // the six amounts
            fonte.mid(102, 148) +                  // title
            fonte.mid(250, 6) +                    // type, level, blank, takes entries, group
            fonte.mid(252, 3) +                    // characters 253 to 255 again

@@ -1,9 +1,11 @@
 #pragma once
 
-// What BRUB_ANT and BVER_ANT read in each line of last December's files:
-// functions of the line alone, kept apart from the writers (which need the
-// database) so that any bytes can be put through them. A line arrives as the
-// reader hands it over (see ArquivoAnterior): exactly its layout's width.
+// What BRUB_ANT, BVER_ANT, BREC_ANT and REC_ANT read in each line of last
+// December's files: functions of the line alone, kept apart from the writers
+// (which need the database) so that any bytes can be put through them. A line
+// arrives as the reader hands it over (see ArquivoAnterior): exactly its
+// layout's width, blank-filled when an editor had stripped its trailing
+// blanks.
 
 #include "siapc/arquivo_anterior.h"
 
@@ -12,10 +14,16 @@
 #include <map>
 #include <optional>
 
-constexpr int kLarguraEmpenhoAnterior = 707;
-constexpr int kLarguraLiquidacAnterior = 708;
-constexpr int kLarguraPagamentAnterior = 673;
-constexpr int kLarguraBalVerAnterior = 261;
+// The December layouts: the width, and the end of the last field that is
+// never blank (see LeiauteAnterior).
+constexpr LeiauteAnterior kLeiauteEmpenhoAnterior{707, 707};   // ends with the constant "NSA"
+constexpr LeiauteAnterior kLeiauteLiquidacAnterior{708, 705};  // the invoice series (706-708) may be blank
+constexpr LeiauteAnterior kLeiautePagamentAnterior{673, 673};  // ends with the liquidation number
+// After the "takes entries" flag (255): the group, the financial/permanent
+// indicator and the resource link, all blank-filled text.
+constexpr LeiauteAnterior kLeiauteBalVerAnterior{261, 255};
+constexpr LeiauteAnterior kLeiauteBalRecAnterior{243, 243};   // ends with an amount
+constexpr LeiauteAnterior kLeiauteReceitaAnterior{259, 259};  // ends with the resource code
 constexpr int kBimestresAnteriores = 6;
 
 // --- BRUB_ANT ------------------------------------------------------------
@@ -91,16 +99,23 @@ bool CabeNoCampoBrubAnt(qint64 centavos);
 
 // --- BVER_ANT ------------------------------------------------------------
 
-// The BVER_ANT line (260 characters) of a BAL_VER line of 261; none, after
-// reporting ANT_16, when the account, the unit or the amounts (positions 1 to
-// 102) are not all digits: such a line would be copied as a wrong balance.
+// The BVER_ANT line (260 characters) of a BAL_VER line of 261. The account
+// and the unit are written as their digits, zero-filled on the left, so a
+// code typed with separators ("2.1.3.1.1.01.00" followed by blanks) is
+// copied as those digits. None, after reporting ANT_16, when the account or
+// the unit holds no digit or a character that is neither a digit nor such a
+// separator (a letter in place of a digit would shift the code), or when the
+// six amounts (positions 25 to 102) are not all digits: such a line would be
+// copied as a wrong balance.
 std::optional<QString> LinhaBverAnt(const QString& fonte, qint64 numero,
                                     const ArquivoAnterior::RecebeProblema& problema);
 
-// --- BREC_ANT and REC_ANT ------------------------------------------------
+// What a person types between the digits of a code and the numeric field
+// drops as it writes the code: blanks, dots, hyphens, dashes, slashes,
+// underscores, quotes and accents.
+bool SeparadorDeCodigo(QChar ch);
 
-constexpr int kLarguraBalRecAnterior = 243;
-constexpr int kLarguraReceitaAnterior = 259;
+// --- BREC_ANT and REC_ANT ------------------------------------------------
 
 // The BREC_ANT line (230 characters) of a BAL_REC line of 243, and the
 // REC_ANT line (187) of a RECEITA line of 259. The amounts are copied as

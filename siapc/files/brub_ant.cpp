@@ -82,7 +82,7 @@ void BRUB_ANT(const ContextoSiapc& c, EscritaPAD& e)
 
     // A December file missing from the folder leaves its figures out; that is
     // logged, so an incomplete balance never passes as a complete one.
-    const auto importa = [&](const char* nome, int largura,
+    const auto importa = [&](const char* nome, const LeiauteAnterior& leiaute,
                              void (CompromissosAnteriores::*le)(const QString&, qint64,
                                                                 const ArquivoAnterior::RecebeProblema&)) {
         const std::optional<ArquivoAnterior> a =
@@ -101,7 +101,7 @@ void BRUB_ANT(const ContextoSiapc& c, EscritaPAD& e)
             return;
         }
         ImportaArquivoAnteriorVerificando(
-            c, e, *a, largura,
+            c, e, *a, leiaute,
             [&](const QString& linha, qint64 numero, const ArquivoAnterior::RecebeProblema& problema) {
                 (anteriores.*le)(linha, numero, problema);
             });
@@ -110,9 +110,9 @@ void BRUB_ANT(const ContextoSiapc& c, EscritaPAD& e)
     e.escreveCom([&](Emissor& emissor) {
         // Phase 1: the commitments of last year, classified by their first
         // line; phases 2 and 3: liquidations and payments of those commitments.
-        importa("EMPENHO.TXT", kLarguraEmpenhoAnterior, &CompromissosAnteriores::empenho);
-        importa("LIQUIDAC.TXT", kLarguraLiquidacAnterior, &CompromissosAnteriores::liquidacao);
-        importa("PAGAMENT.TXT", kLarguraPagamentAnterior, &CompromissosAnteriores::pagamento);
+        importa("EMPENHO.TXT", kLeiauteEmpenhoAnterior, &CompromissosAnteriores::empenho);
+        importa("LIQUIDAC.TXT", kLeiauteLiquidacAnterior, &CompromissosAnteriores::liquidacao);
+        importa("PAGAMENT.TXT", kLeiautePagamentAnterior, &CompromissosAnteriores::pagamento);
 
         // Phase 4: the work table replaced and summed, all in one transaction.
         Conexao& cx = e.conexao();

@@ -5,14 +5,14 @@
 #include "siapc/contexto_siapc.h"
 #include "siapc/itens_siapc.h"
 
-void EscreveCadastroComAnteriores(const ContextoSiapc& c, EscritaPAD& e, int largura, const QString& sql,
-                                  const EscritaPAD::FazLinha& linha)
+void EscreveCadastroComAnteriores(const ContextoSiapc& c, EscritaPAD& e, const LeiauteAnterior& leiaute,
+                                  const QString& sql, const EscritaPAD::FazLinha& linha)
 {
     // Last December's files are named in upper case; any case is accepted.
     const QString nome = QString::fromLatin1(e.item().arquivo).toUpper();
     const ArquivoAnterior anterior = ExigeArquivoAnterior(c, e, nome);
     e.escreveCom([&](Emissor& emissor) {
-        ImportaArquivoAnterior(c, e, anterior, largura, [&](const QString& l) { emissor.escreve(l); });
+        ImportaArquivoAnterior(c, e, anterior, leiaute, [&](const QString& l) { emissor.escreve(l); });
         e.escreveLinhas(emissor, sql, linha);
     });
 }

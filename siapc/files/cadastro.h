@@ -1,5 +1,6 @@
 #pragma once
 
+#include "siapc/arquivo_anterior.h"
 #include "siapc/escrita_pad.h"
 
 #include <QString>
@@ -14,9 +15,11 @@ struct ContextoSiapc;
 // lines of the auxiliary file of the same name (letter case ignored) first, in
 // their order, then one line per row of sql. The auxiliary file must exist
 // (otherwise the run is cancelled after saying so); its problems go to the
-// error log and its unsound lines are left out.
-void EscreveCadastroComAnteriores(const ContextoSiapc& c, EscritaPAD& e, int largura, const QString& sql,
-                                  const EscritaPAD::FazLinha& linha);
+// error log and its unsound lines are left out; leiaute is the registry's
+// line with the end of its last field that is never blank (the name after it
+// may have lost its blanks to an editor).
+void EscreveCadastroComAnteriores(const ContextoSiapc& c, EscritaPAD& e, const LeiauteAnterior& leiaute,
+                                  const QString& sql, const EscritaPAD::FazLinha& linha);
 
 // A text field: each line break becomes a blank (a break inside a name would
 // split the fixed-width record), then blank-filled or cut to n.

@@ -26,7 +26,11 @@ void escreve(const ContextoSiapc& c, EscritaPAD& e, const Classificacao& k)
 {
     const QString ano = CampoNumerico(c.ANO, 4);
     const int largura = 4 + k.digitos + 80 + (k.comTipo ? 2 : 0);
-    EscreveCadastroComAnteriores(c, e, largura, QString::fromLatin1(k.sql),
+    // A line of an earlier year holds at least the year and the code when the
+    // name closes it (its trailing blanks may be gone); PROJATIV closes with
+    // its kind, never blank.
+    const LeiauteAnterior leiaute{largura, k.comTipo ? largura : 4 + k.digitos};
+    EscreveCadastroComAnteriores(c, e, leiaute, QString::fromLatin1(k.sql),
                                  [&](const Consulta& r, LinhaPAD& l) {
                                      l << ano << CampoNumerico(r.campo(k.coluna).asString(), k.digitos)
                                        << TextoCadastro(r.campo("NOME").asString(), 80);

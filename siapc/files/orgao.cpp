@@ -27,7 +27,9 @@ void ORGAO(const ContextoSiapc& c, EscritaPAD& e)
     sql += QStringLiteral(" ORDER BY A.PODER, A.ORGAO");
 
     const QString ano = CampoNumerico(c.ANO, 4);
-    EscreveCadastroComAnteriores(c, e, 86, sql, [&](const Consulta& r, LinhaPAD& l) {
+    // A line of an earlier year holds at least the year and the code; its
+    // name may have lost its trailing blanks.
+    EscreveCadastroComAnteriores(c, e, {86, 6}, sql, [&](const Consulta& r, LinhaPAD& l) {
         l << ano << CampoNumerico(r.campo("ORGAO").asString(), 2)
           << TextoCadastro(r.campo("NOME").asString().trimmed(), 80);
     });

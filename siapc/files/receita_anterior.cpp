@@ -24,13 +24,13 @@ namespace {
 using ConverteLinha = std::optional<QString> (*)(const QString&, qint64,
                                                  const ArquivoAnterior::RecebeProblema&);
 
-void CopiaAnterior(const ContextoSiapc& c, EscritaPAD& e, const QString& nome, int largura,
+void CopiaAnterior(const ContextoSiapc& c, EscritaPAD& e, const QString& nome, const LeiauteAnterior& leiaute,
                    ConverteLinha converte)
 {
     const ArquivoAnterior anterior = ExigeArquivoAnterior(c, e, nome);
     e.escreveCom([&](Emissor& emissor) {
         ImportaArquivoAnteriorVerificando(
-            c, e, anterior, largura,
+            c, e, anterior, leiaute,
             [&](const QString& l, qint64 numero, const ArquivoAnterior::RecebeProblema& problema) {
                 if (const std::optional<QString> copia = converte(l, numero, problema))
                     emissor.escreve(*copia);
@@ -42,10 +42,10 @@ void CopiaAnterior(const ContextoSiapc& c, EscritaPAD& e, const QString& nome, i
 
 void BREC_ANT(const ContextoSiapc& c, EscritaPAD& e)
 {
-    CopiaAnterior(c, e, QStringLiteral("BAL_REC.TXT"), kLarguraBalRecAnterior, LinhaBrecAnt);
+    CopiaAnterior(c, e, QStringLiteral("BAL_REC.TXT"), kLeiauteBalRecAnterior, LinhaBrecAnt);
 }
 
 void REC_ANT(const ContextoSiapc& c, EscritaPAD& e)
 {
-    CopiaAnterior(c, e, QStringLiteral("RECEITA.TXT"), kLarguraReceitaAnterior, LinhaRecAnt);
+    CopiaAnterior(c, e, QStringLiteral("RECEITA.TXT"), kLeiauteReceitaAnterior, LinhaRecAnt);
 }

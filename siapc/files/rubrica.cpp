@@ -34,7 +34,8 @@ void RUBRICA(const ContextoSiapc& c, EscritaPAD& e)
         ano + origem + QStringLiteral("ORDER BY 1, 4");
 
     const QString anoAtual = CampoNumerico(c.ANO, 4);
-    EscreveCadastroComAnteriores(c, e, 132, sql, [&](const Consulta& r, LinhaPAD& l) {
+    // Ends with the level, never blank: a line of an earlier year is whole.
+    EscreveCadastroComAnteriores(c, e, {132, 132}, sql, [&](const Consulta& r, LinhaPAD& l) {
         const QString anoOrigem = r.campo("ANO").asString().trimmed();
         const QString catec = r.campo("CATEC").asString();
         l << (anoOrigem.isEmpty() ? anoAtual : CampoNumerico(anoOrigem, 4))

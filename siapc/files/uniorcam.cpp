@@ -34,7 +34,8 @@ void UNIORCAM(const ContextoSiapc& c, EscritaPAD& e)
 
     const QString ano = CampoNumerico(c.ANO, 4);
     const QString cnpj = CampoNumerico(entidade.cgc, 14);
-    EscreveCadastroComAnteriores(c, e, 104, sql, [&](const Consulta& r, LinhaPAD& l) {
+    // Ends with the CNPJ, never blank: a line of an earlier year is whole.
+    EscreveCadastroComAnteriores(c, e, {104, 104}, sql, [&](const Consulta& r, LinhaPAD& l) {
         l << ano << CampoNumerico(r.campo("ORGAO").asString(), 2)
           << CampoNumerico(r.campo("UNIDADE").asString(), 2) << TextoCadastro(r.campo("NOME").asString(), 80)
           << CampoNumerico(r.campo("CODTCE").asString(), 2) << cnpj;

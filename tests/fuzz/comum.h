@@ -30,7 +30,7 @@ inline QByteArray Bytes(const uint8_t* dados, size_t tamanho)
 
 // The reader over bytes, as the writers call it. Bytes in memory never fail
 // to read, so ErroArquivo here is a fault like any other exception.
-inline qint64 LeBytes(const QByteArray& arquivo, int largura, const QString& anoAtual,
+inline qint64 LeBytes(const QByteArray& arquivo, const LeiauteAnterior& leiaute, const QString& anoAtual,
                       const ArquivoAnterior::RecebeLinhaNumerada& linha,
                       const ArquivoAnterior::RecebeProblema& problema)
 {
@@ -38,7 +38,7 @@ inline qint64 LeBytes(const QByteArray& arquivo, int largura, const QString& ano
     dispositivo.setData(arquivo);
     EXIGE(dispositivo.open(QIODevice::ReadOnly));
     try {
-        return ArquivoAnterior::leNumeradas(dispositivo, QStringLiteral("memória"), largura, anoAtual, linha,
+        return ArquivoAnterior::leNumeradas(dispositivo, QStringLiteral("memória"), leiaute, anoAtual, linha,
                                             problema);
     } catch (const ErroArquivo& e) {
         std::fprintf(stderr, "ErroArquivo lendo bytes em memória: %s\n", e.what());

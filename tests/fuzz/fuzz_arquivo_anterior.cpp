@@ -1,12 +1,17 @@
 // The reader of last December's files on any bytes. The first byte picks the
-// layout's width (its value modulo 8: '0' is 10 characters, '1' ORGAO, '2'
-// UNIORCAM, '3' RUBRICA, '4' BAL_VER, '5' PAGAMENT, '6' EMPENHO, '7' LIQUIDAC)
-// and, with its high bit set, a run without a year; the rest is the file.
+// layout (its value modulo 8: '0' is 10 characters of which the last 4 may be
+// blank, '1' ORGAO, '2' UNIORCAM, '3' RUBRICA, '4' BAL_VER, '5' PAGAMENT, '6'
+// EMPENHO, '7' LIQUIDAC) and, with its high bit set, a run without a year;
+// the rest is the file.
 //
 // Besides not crashing, every line handed over must be a line of the file,
 // of exactly the width, without control characters, numbered where it stands,
-// with only blanks cut; every problem must be one of the reader's codes on a
-// line that was not handed over, and the file-wide ones must say why.
+// with only blanks cut or added, and added only after the layout's minimum;
+// every problem must be one of the reader's codes on a line that was not
+// handed over, a length reported only when the line is shorter than the
+// minimum or has more than blanks past the width, and the file-wide ones must
+// say why; a line neither handed over nor reported is the first one (a
+// header) or a trailer.
 
 #include "comum.h"
 
@@ -15,7 +20,8 @@
 
 namespace {
 
-constexpr int kLarguras[8] = {10, 86, 104, 132, 261, 673, 707, 708};
+constexpr LeiauteAnterior kLeiautes[8] = {{10, 6},    {86, 6},    {104, 104}, {132, 132},
+                                          {261, 255}, {673, 673}, {707, 707}, {708, 705}};
 
 struct Linha {
     QString texto;
@@ -28,14 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
 {
     if (tamanho == 0)
         return 0;
-    const int largura = kLarguras[dados[0] % std::size(kLarguras)];
+    const LeiauteAnterior leiaute = kLeiautes[dados[0] % std::size(kLeiautes)];
+    const int largura = leiaute.largura;
     const QString ano = (dados[0] & 0x80) ? QString() : QStringLiteral("2017");
     const QByteArray arquivo = Bytes(dados + 1, tamanho - 1);
 
     QList<Linha> linhas;
     QList<ArquivoAnterior::Problema> problemas;
     const qint64 entregues = LeBytes(
-        arquivo, largura, ano,
+        arquivo, leiaute, ano,
         [&](const QString& l, qint64 n) {
             linhas.append({l, n});
         },
@@ -62,10 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
         vistas.insert(l.numero);
         EXIGE(l.texto.size() == largura);
         const QByteArray& b = fonte[l.numero - 1];
-        EXIGE(b.size() >= largura);
+        EXIGE(b.size() >= leiaute.minima);
         for (qsizetype i = largura; i < b.size(); ++i)
             EXIGE(b[i] == ' ');
-        for (qsizetype i = 0; i < largura; ++i) {
+        for (qsizetype i = b.size(); i < largura; ++i)
+            EXIGE(l.texto[i] == QLatin1Char(' '));
+        for (qsizetype i = 0; i < std::min<qsizetype>(largura, b.size()); ++i) {
             const auto byte = static_cast<unsigned char>(b[i]);
             const char16_t ch = l.texto[i].unicode();
             EXIGE(byte >= 0x20 && byte != 0x7f);
@@ -104,5 +113,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
         EXIGE(problemas.size() == 1);
     else
         EXIGE(relatado("ANT_08") == !algumaLinha);
+
+    for (const ArquivoAnterior::Problema& p : problemas)
+        if (!std::strcmp(p.codigo, "ANT_07")) {
+            const QByteArray& b = fonte[p.linha - 1];
+            bool soBrancos = true;
+            for (qsizetype i = largura; i < b.size(); ++i)
+                soBrancos = soBrancos && b[i] == ' ';
+            EXIGE(b.size() < leiaute.minima || (b.size() > largura && !soBrancos));
+        }
+    if (!relatado("ANT_01") && !relatado("ANT_02")) {
+        bool primeira = true;
+        for (qsizetype i = 0; i < fonte.size(); ++i) {
+            if (fonte[i].isEmpty())
+                continue;
+            EXIGE(vistas.contains(i + 1) || primeira || fonte[i].startsWith("FINALIZADOR"));
+            primeira = false;
+        }
+    }
     return 0;
 }

@@ -89,24 +89,24 @@ void Le(const QList<QByteArray>& arquivos, bool longa)
     const auto problemaDoLeitor = [](const ArquivoAnterior::Problema& p) { EXIGE(CodigoDoLeitor(p.codigo)); };
 
     struct Arquivo {
-        int largura;
+        LeiauteAnterior leiaute;
         const CamposMovimento& campos;
         void (CompromissosAnteriores::*le)(const QString&, qint64, const ArquivoAnterior::RecebeProblema&);
         ValoresBimestres Soma::*destino;
     };
     const Arquivo kArquivos[3] = {
-        {kLarguraEmpenhoAnterior, kCamposEmpenhoAnterior, &CompromissosAnteriores::empenho, &Soma::empenhado},
-        {kLarguraLiquidacAnterior, kCamposLiquidacaoAnterior, &CompromissosAnteriores::liquidacao,
+        {kLeiauteEmpenhoAnterior, kCamposEmpenhoAnterior, &CompromissosAnteriores::empenho, &Soma::empenhado},
+        {kLeiauteLiquidacAnterior, kCamposLiquidacaoAnterior, &CompromissosAnteriores::liquidacao,
          &Soma::liquidado},
-        {kLarguraPagamentAnterior, kCamposLiquidacaoAnterior, &CompromissosAnteriores::pagamento,
+        {kLeiautePagamentAnterior, kCamposLiquidacaoAnterior, &CompromissosAnteriores::pagamento,
          &Soma::pago},
     };
     for (qsizetype k = 0; k < arquivos.size() && k < 3; ++k) {
         const Arquivo& a = kArquivos[k];
         LeBytes(
-            arquivos[k], a.largura, QStringLiteral("2017"),
+            arquivos[k], a.leiaute, QStringLiteral("2017"),
             [&](const QString& linha, qint64 numero) {
-                EXIGE(linha.size() == a.largura);
+                EXIGE(linha.size() == a.leiaute.largura);
                 QString chave;
                 if (k == 0) {
                     chave = linha.mid(pos.chaveEmpenho - 1, pos.tamanhoChave);

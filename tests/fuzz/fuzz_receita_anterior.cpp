@@ -35,9 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     if (tamanho == 0)
         return 0;
     const bool receita = dados[0] & 1;
-    const int largura = receita ? kLarguraReceitaAnterior : kLarguraBalRecAnterior;
+    const LeiauteAnterior leiaute = receita ? kLeiauteReceitaAnterior : kLeiauteBalRecAnterior;
+    const int largura = leiaute.largura;
     LeBytes(
-        Bytes(dados + 1, tamanho - 1), largura, QStringLiteral("2017"),
+        Bytes(dados + 1, tamanho - 1), leiaute, QStringLiteral("2017"),
         [&](const QString& fonte, qint64 numero) {
             EXIGE(fonte.size() == largura);
             QList<int> valores = {25, 38};

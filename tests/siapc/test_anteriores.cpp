@@ -277,6 +277,31 @@ TEST_F(Anteriores, BrubAntReadsTheLongKeyWhereTheSettingsAskForIt)
     EXPECT_EQ(erros(), QStringList());
 }
 
+// The reader's rule through the expense balance: a liquidation whose invoice
+// series (its last field, blank without an invoice) an editor stripped is
+// read whole and summed; one cut inside the invoice number is logged and its
+// amount left out.
+TEST_F(Anteriores, BrubAntSumsAMovementStrippedOfItsTrailingBlanksAndLogsACutOne)
+{
+    const auto liquidacao = [](const QString& data, qint64 centavos) {
+        return "0002016000001" + QString(20, '0') + data + Valor13(centavos) + "+" + QString(165, ' ') +
+               QString(30, '0') + Brancos("LIQUIDACAO DA NOTA 12", 400) + "X" + QString(20, '0') +
+               QString(20, ' ') + "0000" + "N" + QString(9, '0') + "   ";
+    };
+    const QString inteira = liquidacao("15042016", 50000);
+    ASSERT_EQ(inteira.size(), 708);
+    auxiliar("EMPENHO.TXT", {Empenho("0002016000001", "10032016", 100000)});
+    auxiliar("LIQUIDAC.TXT",
+             {inteira, liquidacao("10062016", 20000).left(705), liquidacao("10082016", 7000).left(700)});
+    auxiliar("PAGAMENT.TXT", {});
+    EXPECT_EQ(gera("BRUB_ANT", 238),
+              QStringList({LinhaBrub(kClasse, {{0, 100000}}, {{0, 50000, 20000}}, {})}));
+    EXPECT_EQ(erros(),
+              QStringList({"ARQUIVO AUXILIAR LIQUIDAC.TXT | LINHA 4 | ANT_07 | LIQUIDAC.TXT: Linha com "
+                           "700 caracteres, o leiaute tem 708 (no mínimo 705 quando o fim da linha é "
+                           "branco); não foi copiada."}));
+}
+
 // A BAL_VER line of last December (261 characters).
 QString BalVer(const QString& conta, const QString& titulo)
 {
@@ -293,12 +318,113 @@ TEST_F(Anteriores, BverAntCopiesLastDecembersTrialBalanceWhateverTheFileNameCase
     auxiliar("BAL_VER.txt", {a, b.left(200), b, ruim});
     const auto esperada = [](const QString& fonte) { return fonte.left(250) + "A07 SP" + "7 S" + "F"; };
     EXPECT_EQ(gera("BVER_ANT", 260), QStringList({esperada(a), esperada(b)}));
-    EXPECT_EQ(erros(),
-              QStringList({"ARQUIVO AUXILIAR BAL_VER.txt | LINHA 3 | ANT_07 | BAL_VER.txt: Linha com 200 "
-                           "caracteres, o leiaute tem 261; não foi copiada.",
-                           "ARQUIVO AUXILIAR BAL_VER.txt | LINHA 5 | ANT_16 | BAL_VER.txt: A conta, a "
-                           "unidade ou os saldos (posições 1 a 102) têm caracteres que não são dígitos; a "
-                           "linha não foi copiada."}));
+    EXPECT_EQ(
+        erros(),
+        QStringList({"ARQUIVO AUXILIAR BAL_VER.txt | LINHA 3 | ANT_07 | BAL_VER.txt: Linha com 200 "
+                     "caracteres, o leiaute tem 261 (no mínimo 255 quando o fim da linha é branco); não "
+                     "foi copiada.",
+                     "ARQUIVO AUXILIAR BAL_VER.txt | LINHA 5 | ANT_16 | BAL_VER.txt: Os saldos (posições "
+                     "25 a 102) têm caracteres que não são dígitos; a linha não foi copiada."}));
+}
+
+// Last December's trial balance as people keep it: an account typed with
+// dots and blanks is copied as its digits, zero-filled on the left, as every
+// account of the file is written; a line an editor stripped of its trailing
+// blanks (indicator, resource link, group) is read as if they were there. A
+// line missing more than blanks, or whose codes or amounts are not digits,
+// is still logged and left out.
+TEST_F(Anteriores, BverAntCopiesTypedCodesAndStrippedLinesAndLogsOnlyWhatItCannotRead)
+{
+    const QString saldos = QString(13, '0') + "0000000010000" + "0000000050000" + "0000000020000" +
+                           "0000000040000" + QString(13, '0');
+    const QString titulo = Brancos("FORNECEDORES NACIONAIS", 148);
+    // A whole line; fim is 251 to 261: type, level, blank, takes entries,
+    // group, indicator, resource link.
+    const auto linha = [&](const QString& conta, const QString& unidade, const QString& fim,
+                           const QString& valores) {
+        return Brancos(conta, 20) + unidade + valores + titulo + Brancos(fim, 11);
+    };
+    const auto fonte = [&](const QString& conta, const QString& unidade, const QString& fim) {
+        return linha(conta, unidade, fim, saldos);
+    };
+    // The copy: fim is 251 to 256, 253 to 255 and 257.
+    const auto copia = [&](const QString& conta, const QString& unidade, const QString& fim) {
+        return conta + unidade + saldos + titulo + fim;
+    };
+    const QString erro = "ARQUIVO AUXILIAR BAL_VER.TXT | LINHA %1 | ANT_%2 | BAL_VER.TXT: %3";
+    const QString naoCopiada = "; a linha não foi copiada.";
+    struct Caso {
+        const char* nome;
+        QString fonte;
+        QString copia;  // empty: not copied
+        QString log;    // "code | text" of the log, empty when none
+    };
+    const Caso casos[] = {
+        {"sound line",
+         fonte("00000213110100000000", "0201", "A07 SPF0040"),
+         copia("00000213110100000000", "0201", "A07 SP7 SF"),
+         {}},
+        {"account typed with dots and blanks",
+         fonte("2.1.3.1.1.01.00", "0201", "A07 SPF0040"),
+         copia("00000000000213110100", "0201", "A07 SP7 SF"),
+         {}},
+        {"unit typed with a blank for its zero",
+         fonte("213110100", " 201", "A07 SPF0040"),
+         copia("00000000000213110100", "0201", "A07 SP7 SF"),
+         {}},
+        {"indicator and link blank: the editor leaves 256 characters",
+         fonte("00000213110100000000", "0201", "A07 SP"),
+         copia("00000213110100000000", "0201", "A07 SP7 S "),
+         {}},
+        {"group blank too: the editor leaves 255",
+         fonte("00000200000000000000", "0000", "S02 N"),
+         copia("00000200000000000000", "0000", "S02 N 2 N "),
+         {}},
+        {"cut inside the amounts: more than blanks is missing",
+         fonte("00000213110100000000", "0201", "A07 SPF0040").left(95),
+         {},
+         "07 | Linha com 95 caracteres, o leiaute tem 261 (no mínimo 255 quando o fim da linha é branco); "
+         "não foi copiada."},
+        {"amount with a comma and blanks",
+         linha("00000213110100000000", "0201", "A07 SPF0040",
+               saldos.left(26) + "      500,00 " + saldos.mid(39)),
+         {},
+         "16 | Os saldos (posições 25 a 102) têm caracteres que não são dígitos" + naoCopiada},
+        {"a letter O where a digit was typed",
+         fonte("2.1.3.1.1.O1.00", "0201", "A07 SPF0040"),
+         {},
+         "16 | A conta (posições 1 a 20) não se lê como código (dígitos, com ou sem pontos e espaços): "
+         "\"2.1.3.1.1.O1.00     \"" +
+             naoCopiada},
+        {"no unit at all",
+         fonte("00000213110100000000", "    ", "A07 SPF0040"),
+         {},
+         "16 | A unidade (posições 21 a 24) não se lê como código (dígitos, com ou sem pontos e espaços): "
+         "\"    \"" +
+             naoCopiada},
+    };
+    // The file as an editor left it: trailing blanks stripped from every line.
+    QStringList editadas, copias, log;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_EQ(c.fonte.size(), c.log.startsWith("07") ? 95 : 261);
+        ASSERT_TRUE(c.copia.isEmpty() || c.copia.size() == 260);
+        const int numero = static_cast<int>(editadas.size()) + 2;  // after the header
+        QString l = c.fonte;
+        while (l.endsWith(' '))
+            l.chop(1);
+        editadas << l;
+        if (!c.copia.isEmpty())
+            copias << c.copia;
+        if (!c.log.isEmpty())
+            log << erro.arg(numero).arg(c.log.left(2), c.log.mid(5));
+    }
+    ASSERT_EQ(editadas[3].size(), 256);
+    ASSERT_EQ(editadas[4].size(), 255);
+    auxiliar("BAL_VER.TXT", editadas);
+    EXPECT_EQ(gera("BVER_ANT", 260), copias);
+    EXPECT_EQ(erros(), log);
+    EXPECT_EQ(obs.status.last().estado, ObservadorGeracao::Estado::ComErro);
 }
 
 TEST_F(Anteriores, BverAntWithoutLastDecembersTrialBalanceStopsTheRunSayingSo)

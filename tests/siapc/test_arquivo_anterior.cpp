@@ -16,13 +16,14 @@
 
 namespace {
 
-// Lines of a 10-character layout.
-constexpr int kLargura = 10;
+// Lines of a 10-character layout whose every field is never blank.
+constexpr LeiauteAnterior kLeiaute{10, 10};
 const QByteArray kCabecalho = "12345678000190010120163112201631122016" + QByteArray(80, 'N');
 
 struct Lido {
     QStringList linhas;
     QStringList problemas;  // "code@line"
+    QStringList descricoes;
 };
 
 class ArquivoAnteriorTeste : public ::testing::Test {
@@ -34,7 +35,8 @@ protected:
         f.write(bytes);
     }
 
-    Lido le(const QByteArray& bytes, const QString& ano = QStringLiteral("2017"))
+    Lido le(const QByteArray& bytes, const QString& ano = QStringLiteral("2017"),
+            const LeiauteAnterior& leiaute = kLeiaute)
     {
         grava(QStringLiteral("ORGAO.TXT"), bytes);
         Lido r;
@@ -44,24 +46,27 @@ protected:
             return r;
         }
         a->le(
-            kLargura, ano, [&](const QString& l) { r.linhas << l; },
+            leiaute, ano, [&](const QString& l) { r.linhas << l; },
             [&](const ArquivoAnterior::Problema& p) {
                 r.problemas << QString::fromLatin1(p.codigo) + QLatin1Char('@') + QString::number(p.linha);
+                r.descricoes << p.descricao;
             });
         return r;
     }
 
     // The same bytes read from memory, through the device form.
-    static Lido leMemoria(const QByteArray& bytes, const QString& ano = QStringLiteral("2017"))
+    static Lido leMemoria(const QByteArray& bytes, const QString& ano = QStringLiteral("2017"),
+                          const LeiauteAnterior& leiaute = kLeiaute)
     {
         QBuffer b;
         b.setData(bytes);
         EXPECT_TRUE(b.open(QIODevice::ReadOnly));
         Lido r;
         ArquivoAnterior::leNumeradas(
-            b, QStringLiteral("memória"), kLargura, ano, [&](const QString& l, qint64) { r.linhas << l; },
+            b, QStringLiteral("memória"), leiaute, ano, [&](const QString& l, qint64) { r.linhas << l; },
             [&](const ArquivoAnterior::Problema& p) {
                 r.problemas << QString::fromLatin1(p.codigo) + QLatin1Char('@') + QString::number(p.linha);
+                r.descricoes << p.descricao;
             });
         return r;
     }
@@ -178,13 +183,66 @@ TEST_F(ArquivoAnteriorTeste, CopiesSoundLinesAndReportsEveryOtherCaseWithItsLine
     }
 }
 
+// A layout whose last four characters are a text field that may be blank:
+// an editor that strips trailing blanks leaves at least six characters.
+TEST_F(ArquivoAnteriorTeste, ALineShortOnlyByTrailingTextIsReadAsPaddedWithBlanks)
+{
+    constexpr LeiauteAnterior kComTexto{10, 6};
+    const QString curta = QStringLiteral(
+        "Linha com 5 caracteres, o leiaute tem 10 (no mínimo 6 quando o fim da "
+        "linha é branco); não foi copiada.");
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        QStringList linhas;
+        QStringList problemas;
+        QStringList descricoes;
+    };
+    const Caso casos[] = {
+        {"whole lines, and lines stripped down to the minimum or to within the text",
+         kCabecalho + "\r\nAAAAAATEXT\r\nBBBBBB\r\nCCCCCCTE\nDDDDDDT  \r\nFINALIZADOR0000000004",
+         {"AAAAAATEXT", "BBBBBB    ", "CCCCCCTE  ", "DDDDDDT   "},
+         {},
+         {}},
+        {"a Windows-1252 character before the stripped blanks",
+         "ORG\xc3OSA\r\n",
+         {QStringLiteral("ORGÃOSA   ")},
+         {},
+         {}},
+        {"shorter than the minimum: part of a field that is never blank is missing",
+         "AAAAAATEXT\r\nBBBBB\r\nCCCCCC",
+         {"AAAAAATEXT", "CCCCCC    "},
+         {"ANT_07@2"},
+         {curta}},
+        {"what the reader refuses stays refused",
+         "AAAAAA\tX\r\nBBBBBBTEXTXX\r\nCCCCCC\r\nFINALIZADOR0000000003\r\nDDDDDD",
+         {"CCCCCC    "},
+         {"ANT_06@1", "ANT_07@2", "ANT_03@5"},
+         {QStringLiteral("Linha com caracteres de controle (não é texto); não foi copiada."),
+          QStringLiteral("Linha com 12 caracteres, o leiaute tem 10; não foi copiada."),
+          QStringLiteral("Linha depois do FINALIZADOR; não foi copiada.")}},
+        {"not text: nothing copied", QByteArray("AAAAAA\r\nBB\0", 11), {}, {"ANT_01@0"}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const Lido& r : {le(c.bytes, QStringLiteral("2017"), kComTexto),
+                              leMemoria(c.bytes, QStringLiteral("2017"), kComTexto)}) {
+            EXPECT_EQ(r.linhas, c.linhas);
+            EXPECT_EQ(r.problemas, c.problemas);
+            if (!c.descricoes.isEmpty()) {
+                EXPECT_EQ(r.descricoes, c.descricoes);
+            }
+        }
+    }
+}
+
 TEST_F(ArquivoAnteriorTeste, ADeviceThatFailsMidwayIsAReadErrorNamingItsOrigin)
 {
     FalhaAoRelerTeste dispositivo("AAAAAAAAAA\r\nBBBBBBBBBB\r\n");
     QStringList linhas;
     try {
         ArquivoAnterior::leNumeradas(
-            dispositivo, QStringLiteral("ORGAO.TXT"), kLargura, QStringLiteral("2017"),
+            dispositivo, QStringLiteral("ORGAO.TXT"), kLeiaute, QStringLiteral("2017"),
             [&](const QString& l, qint64) { linhas << l; }, [](const ArquivoAnterior::Problema&) {});
         ADD_FAILURE() << "no error";
     } catch (const ErroArquivo& e) {

@@ -428,6 +428,8 @@ TEST_F(Cadastros, CreditorsWithCpfOrCnpjAndNamesCutToTheirField)
                                QString(15, '0') + QString(15, '0') + "01"}));
 }
 
+// A line whose name lost its trailing blanks to an editor is read as if they
+// were there; one that misses part of its code is logged, not copied.
 TEST_F(Cadastros, AnAuxiliaryFileInAnotherLetterCaseIsReadAndItsBadLinesAreLoggedNotCopied)
 {
     QFile::remove(anterior.filePath("FUNCAO.TXT"));
@@ -442,25 +444,32 @@ TEST_F(Cadastros, AnAuxiliaryFileInAnotherLetterCaseIsReadAndItsBadLinesAreLogge
     f.write(
         "2016"
         "12"
-        "EDUCA\xc7\xc3O\n" +
-        boaBytes + "\nFINALIZADOR0000000002\n");
+        "EDUCA\xc7\xc3O\n"
+        "20161\n" +
+        boaBytes + "\nFINALIZADOR0000000003\n");
     f.close();
-    EXPECT_EQ(gera("FUNCAO", 86), QStringList({boa}));
-    EXPECT_EQ(erros(),
-              QStringList({"ARQUIVO AUXILIAR funcao.txt | LINHA 1 | ANT_07 | funcao.txt: Linha com 14 "
-                           "caracteres, o leiaute tem 86; não foi copiada."}));
+    EXPECT_EQ(gera("FUNCAO", 86), QStringList({"2016"
+                                               "12" +
+                                                   Brancos("EDUCAÇÃO", 80),
+                                               boa}));
+    EXPECT_EQ(
+        erros(),
+        QStringList({"ARQUIVO AUXILIAR funcao.txt | LINHA 2 | ANT_07 | funcao.txt: Linha com 5 "
+                     "caracteres, o leiaute tem 86 (no mínimo 6 quando o fim da linha é branco); não foi "
+                     "copiada."}));
     EXPECT_EQ(obs.status.last().estado, ObservadorGeracao::Estado::ComErro);
     EXPECT_EQ(obs.resultado, ObservadorGeracao::Resultado::ComErro);
 }
 
 TEST_F(Cadastros, AFileOfAnotherLayoutIsReportedInAHundredRowsAndOneForTheRest)
 {
-    QStringList curtas;
+    // Expense elements (132 characters) where the functions (86) belong.
+    QStringList outras;
     for (int i = 0; i < 150; ++i)
-        curtas << "2016"
-                  "08"
-                  "ASSISTENCIA";
-    auxiliar("FUNCAO.TXT", curtas);
+        outras << "2016"
+                  "033903000000000" +
+                      Brancos("MATERIAL DE CONSUMO", 110) + "A05";
+    auxiliar("FUNCAO.TXT", outras);
     EXPECT_EQ(gera("FUNCAO", 86), QStringList());
     const QStringList e = erros();
     ASSERT_EQ(e.size(), 101);
