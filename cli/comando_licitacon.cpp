@@ -30,9 +30,9 @@ const char* const kAjudaLicitacon =
     "                    são marcados como enviados ao TCE.\n"
     "\n"
     "Ao fim, os arquivos da pasta de saída são verificados como em ror-ar verificar --licitacon.\n"
-    "Saída: 0 arquivos gerados; 1 gerados com erros registrados ou com achados na\n"
-    "verificação; 2 nada a exportar; 3 interrompido por verificação ou cancelamento;\n"
-    "4 erro de banco ou arquivo.\n";
+    "Saída: 0 arquivos gerados; 1 gerados com erros registrados ou com erros na\n"
+    "verificação (os avisos dela não mudam a saída); 2 nada a exportar; 3 interrompido\n"
+    "por verificação ou cancelamento; 4 erro de banco ou arquivo.\n";
 
 namespace {
 
@@ -125,8 +125,9 @@ int ComandoLicitacon(const QStringList& argumentos)
             case TdmLicitacon::Resultado::Interrompido:
                 return 3;
         }
-        // The files as written, checked as the court would read them; a
-        // finding turns an otherwise clean run into "with errors".
+        // The files as written, checked as the court would read them; an
+        // error turns an otherwise clean run into "with errors", a warning
+        // is only printed.
         const bool sao = VerificaSaida(entrada->caminho, Sistema::Licitacon, QString(), out);
         return saida == 0 && !sao ? 1 : saida;
     } catch (const ErroRor& e) {

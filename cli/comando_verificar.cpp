@@ -19,8 +19,12 @@ const char* const kAjudaVerificar =
     "  --csv ARQUIVO     grava os totais em CSV (separador \";\", vírgula decimal, UTF-8)\n"
     "\n"
     "Imprime um achado por linha (\"arquivo:linha: problema\"), no máximo alguns de cada tipo\n"
-    "com a contagem dos demais, depois os totais e um resumo.\n"
-    "Saída: 0 nenhum achado; 1 com achados; 3 opção inválida; 4 erro gravando o CSV.\n";
+    "com a contagem dos demais: primeiro os erros, o que o TCE não consegue ler conforme o\n"
+    "leiaute; depois os avisos (\"Aviso: ...\"), o que merece conferência mas pode vir de\n"
+    "dados corretos (caractere de controle num texto, referência entre arquivos que um resto\n"
+    "a pagar ou outra coluna explica, totais que não fecham); depois os totais e um resumo.\n"
+    "Saída: 0 nenhum erro (avisos não mudam a saída); 1 com erros; 3 opção inválida;\n"
+    "4 erro gravando o CSV.\n";
 
 namespace {
 
@@ -35,8 +39,10 @@ QString quantos(qsizetype n, const char* um, const char* varios, const char* nen
 
 bool ImprimeVerificacao(const ResultadoVerificacao& r, QTextStream& out)
 {
-    for (const QString& linha : r.achados.linhas())
+    for (const QString& linha : r.achados.linhas(Nivel::Erro))
         out << linha << '\n';
+    for (const QString& linha : r.achados.linhas(Nivel::Aviso))
+        out << QStringLiteral("Aviso: ") << linha << '\n';
     for (const QString& o : r.observacoes)
         out << QStringLiteral("Observação: ") << o << '\n';
 
@@ -74,11 +80,13 @@ bool ImprimeVerificacao(const ResultadoVerificacao& r, QTextStream& out)
                      quantos(r.arquivos.size(), "1 arquivo conferido", "%1 arquivos conferidos",
                              "nenhum arquivo conferido") +
                      QStringLiteral(", ") +
-                     quantos(r.achados.total(), "1 achado", "%1 achados", "nenhum achado");
+                     quantos(r.achados.total(Nivel::Erro), "1 erro", "%1 erros", "nenhum erro");
+    if (const qint64 avisos = r.achados.total(Nivel::Aviso); avisos > 0)
+        resumo += QStringLiteral(", ") + quantos(avisos, "1 aviso", "%1 avisos", "");
     if (!r.observacoes.isEmpty())
         resumo += QStringLiteral(", ") + quantos(r.observacoes.size(), "1 observação", "%1 observações", "");
     out << resumo << '.' << Qt::endl;
-    return r.achados.vazio();
+    return !r.achados.temErros();
 }
 
 bool VerificaSaida(const QString& pasta, Sistema sistema, const QString& auxiliar, QTextStream& out)

@@ -113,27 +113,30 @@ void PaginaVerificacao::limpa()
 
 QString PaginaVerificacao::resumo() const
 {
-    const qint64 n = resultado_.achados.total();
     return QStringLiteral("%1 arquivo(s) verificado(s) em %2. ")
                .arg(resultado_.arquivos.size())
                .arg(QDir::toNativeSeparators(pasta_)) +
-           (n == 0 ? QStringLiteral("Nenhum problema encontrado.")
-                   : QStringLiteral("%1 problema(s) encontrado(s).").arg(n));
+           ResumoAchados(resultado_.achados);
 }
 
 void PaginaVerificacao::mostra()
 {
     lblResumo_->setText(resumo());
-    lblResumo_->setStyleSheet(resultado_.achados.vazio()
-                                  ? QStringLiteral("font-weight: bold; color: #1F5A2E;")
-                                  : QStringLiteral("font-weight: bold; color: #A02020;"));
-    QStringList texto = resultado_.achados.linhas();
-    if (!resultado_.observacoes.isEmpty()) {
+    const Achados& a = resultado_.achados;
+    lblResumo_->setStyleSheet(a.temErros() ? QStringLiteral("font-weight: bold; color: #A02020;")
+                              : a.vazio()  ? QStringLiteral("font-weight: bold; color: #1F5A2E;")
+                                           : QStringLiteral("font-weight: bold; color: #8A5A00;"));
+    // Errors first, then the warnings and what was not compared, each under its title.
+    QStringList texto = a.linhas(Nivel::Erro);
+    const auto secao = [&texto](const QString& titulo, const QStringList& linhas) {
+        if (linhas.isEmpty())
+            return;
         if (!texto.isEmpty())
             texto << QString();
-        texto << QStringLiteral("Não comparado:");
-        texto << resultado_.observacoes;
-    }
+        texto << titulo << linhas;
+    };
+    secao(QStringLiteral("Avisos (podem vir de dados corretos; confira):"), a.linhas(Nivel::Aviso));
+    secao(QStringLiteral("Não comparado:"), resultado_.observacoes);
     memoAchados_->setPlainText(texto.join(QLatin1Char('\n')));
 
     lstTotais_->clear();

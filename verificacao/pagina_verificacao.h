@@ -29,14 +29,15 @@ public:
     using EscolheArquivo = std::function<QString(const QString& sugestao)>;
     void setEscolheArquivo(EscolheArquivo escolhe) { escolheArquivo_ = std::move(escolhe); }
 
-    // Checks pasta (progress through the callback) and shows the result.
-    // Answers whether something was found.
+    // Checks pasta (progress through the callback) and shows the result: the
+    // errors, then the warnings apart. Answers whether something was found
+    // (an error or a warning: the page is worth a look).
     bool verifica(const QString& pasta, Sistema sistema, const ProgressoVerificacao& progresso = {});
     // At the end of a run that ended in resultado: when it wrote files with
     // data (success or logged errors), checks pasta with each file's name in
     // status and the count of files done in barra, repainted without taking
     // user input, and puts status's text back; otherwise clears the page.
-    // Answers whether something was found.
+    // Answers as verifica does.
     bool verificaAoFim(ObservadorGeracao::Resultado resultado, const QString& pasta, Sistema sistema,
                        QLabel* status, QProgressBar* barra);
     void limpa();
@@ -44,7 +45,8 @@ public:
     bool temVerificacao() const { return !pasta_.isEmpty(); }
 
     const ResultadoVerificacao& resultado() const { return resultado_; }
-    // "Nenhum problema encontrado." or how many were found.
+    // The files checked, and "Nenhum problema encontrado." or how many
+    // problems (errors) were found, with the warnings counted apart.
     QString resumo() const;
 
 private:

@@ -59,6 +59,18 @@ Faixa linhaTotais(const std::array<QString, 4>& colunas, bool negrito)
 
 }  // namespace
 
+QString ResumoAchados(const Achados& achados)
+{
+    const qint64 erros = achados.total(Nivel::Erro), avisos = achados.total(Nivel::Aviso);
+    if (erros == 0 && avisos == 0)
+        return QStringLiteral("Nenhum problema encontrado.");
+    if (avisos == 0)
+        return QStringLiteral("%1 erro(s) encontrado(s).").arg(erros);
+    if (erros == 0)
+        return QStringLiteral("Nenhum erro; %1 aviso(s) para conferir.").arg(avisos);
+    return QStringLiteral("%1 erro(s) encontrado(s); %2 aviso(s) para conferir.").arg(erros).arg(avisos);
+}
+
 RelatorioVerificacao::RelatorioVerificacao(const ResultadoVerificacao& resultado, QString pasta,
                                            QString quando)
     : r_(resultado), pasta_(std::move(pasta)), quando_(std::move(quando))
@@ -85,22 +97,20 @@ void RelatorioVerificacao::desenhaCabecalho(QPainter& p, const QRectF& area, int
 std::vector<Relatorio::Faixa> RelatorioVerificacao::faixas() const
 {
     std::vector<Faixa> f;
-    const qint64 n = r_.achados.total();
-    f.push_back(paragrafo(QStringLiteral("%1 arquivo(s) verificado(s). ").arg(r_.arquivos.size()) +
-                              (n == 0 ? QStringLiteral("Nenhum problema encontrado.")
-                                      : QStringLiteral("%1 problema(s) encontrado(s).").arg(n)),
-                          10, true, false));
+    f.push_back(paragrafo(
+        QStringLiteral("%1 arquivo(s) verificado(s). ").arg(r_.arquivos.size()) + ResumoAchados(r_.achados),
+        10, true, false));
 
-    if (n > 0) {
-        f.push_back(paragrafo(QStringLiteral("Problemas"), 10, true, true));
-        for (const QString& linha : r_.achados.linhas())
+    const auto secao = [&f](const QString& titulo, const QStringList& linhas) {
+        if (linhas.isEmpty())
+            return;
+        f.push_back(paragrafo(titulo, 10, true, true));
+        for (const QString& linha : linhas)
             f.push_back(paragrafo(linha, 8.5, false, false, 3));
-    }
-    if (!r_.observacoes.isEmpty()) {
-        f.push_back(paragrafo(QStringLiteral("Não comparado"), 10, true, true));
-        for (const QString& linha : r_.observacoes)
-            f.push_back(paragrafo(linha, 8.5, false, false, 3));
-    }
+    };
+    secao(QStringLiteral("Erros"), r_.achados.linhas(Nivel::Erro));
+    secao(QStringLiteral("Avisos (podem vir de dados corretos; confira)"), r_.achados.linhas(Nivel::Aviso));
+    secao(QStringLiteral("Não comparado"), r_.observacoes);
 
     // Totals grouped by the entity each file's header names.
     std::vector<const TotalCampo*> totais;

@@ -4,7 +4,8 @@
 #include "verificacao/verificacao.h"
 
 // The printed check of a delivery: the folder and when it was checked, the
-// findings, what was not compared, and the totals per entity and file.
+// errors, the warnings, what was not compared, and the totals per entity and
+// file.
 class RelatorioVerificacao : public Relatorio {
 public:
     RelatorioVerificacao(const ResultadoVerificacao& resultado, QString pasta, QString quando);
@@ -19,3 +20,7 @@ private:
     QString pasta_;
     QString quando_;
 };
+
+// How many errors and warnings a check found, in one sentence ("Nenhum
+// problema encontrado." when neither), as the page and the report say it.
+QString ResumoAchados(const Achados& achados);

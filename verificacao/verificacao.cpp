@@ -101,27 +101,65 @@ bool LeitorLinhas::proxima(QByteArray& linha)
 
 namespace {
 
-qint64* contador(std::vector<std::pair<QString, qint64>>& porTipo, const char* tipo)
-{
-    for (auto& [nome, n] : porTipo)
-        if (nome == QLatin1StringView(tipo))
-            return &n;
-    return nullptr;
-}
+// Every kind of finding the check makes, with its level.
+struct TipoAchado {
+    const char* tipo;
+    Nivel nivel;
+};
+
+constexpr TipoAchado kTipos[] = {
+    // The court cannot read the file as laid out.
+    {"arquivo", Nivel::Erro},      // cannot be opened or read, empty, no file of the system in the folder
+    {"cabecalho", Nivel::Erro},    // header of the wrong width or fields, bad CNPJ, date, count
+    {"finalizador", Nivel::Erro},  // trailer missing, malformed, not last, followed by a break
+    {"contagem", Nivel::Erro},     // the trailer's or header's count differs from the lines
+    {"largura", Nivel::Erro},      // fixed-width line of the wrong width
+    {"campos", Nivel::Erro},       // delimited line with the wrong number of fields
+    {"tamanho", Nivel::Erro},      // delimited field longer than its layout allows
+    {"digitos", Nivel::Erro},      // non-digits in a numeric field
+    {"valor", Nivel::Erro},        // an amount not in the layout's form
+    {"sinal", Nivel::Erro},        // a sign field that is neither "+" nor "-"
+    {"data", Nivel::Erro},         // a bad date
+    {"lista", Nivel::Erro},        // a code outside the layout's list
+    {"fixo", Nivel::Erro},         // a constant field that differs
+    {"brancos", Nivel::Erro},      // data where the layout has blanks
+    {"codificacao", Nivel::Erro},  // a byte Windows-1252 leaves undefined
+    {"quebra", Nivel::Erro},       // a line break inside a record, or lines not ended by CR LF
+    // Worth a look, but sound data gives them too.
+    {"controle", Nivel::Aviso},        // a control character (TAB ...) the text cleaning keeps; a field that
+                                       // must hold something else reports its own error
+    {"chave_liquidac", Nivel::Aviso},  // a liquidation's commitment not in EMPENHO, which leaves
+                                       // out commitment rows of amount zero and LIQUIDAC does not
+    {"liquidacao_pagament", Nivel::Aviso},  // a payment's liquidation not in LIQUIDAC: liquidated last
+                                            // year, or numbered by another column
+    {"licitacao_lc", Nivel::Aviso},         // a line's procurement not in LICITACAO
+    {"saldo_conta", Nivel::Aviso},          // an account's closing balance does not follow its movement
+    {"balancete_desigual", Nivel::Aviso},   // a trial balance's debits and credits differ
+    {"bal_desp_total", Nivel::Aviso},       // the expense balance against the movement files
+};
 
 }  // namespace
+
+Nivel NivelDoTipo(QLatin1StringView tipo)
+{
+    for (const TipoAchado& t : kTipos)
+        if (tipo == QLatin1StringView(t.tipo))
+            return t.nivel;
+    return Nivel::Erro;
+}
 
 void Achados::registra(const char* tipo, const QString& arquivo, qint64 linha, const QString& texto)
 {
     ++total_;
-    qint64* n = contador(porTipo_, tipo);
-    if (!n)
-        n = &porTipo_.emplace_back(QString::fromLatin1(tipo), 0).second;
-    if (++*n > limite_)
+    const QLatin1StringView nome(tipo);
+    auto t = std::find_if(porTipo_.begin(), porTipo_.end(), [&](const Tipo& x) { return x.nome == nome; });
+    if (t == porTipo_.end())
+        t = porTipo_.insert(porTipo_.end(), Tipo{QString(nome), NivelDoTipo(nome), 0});
+    if (++t->n > limite_)
         return;
-    listados_ << (linha > 0
-                      ? arquivo + QLatin1Char(':') + QString::number(linha) + QStringLiteral(": ") + texto
-                      : arquivo + QStringLiteral(": ") + texto);
+    listados_.push_back({t->nivel, linha > 0 ? arquivo + QLatin1Char(':') + QString::number(linha) +
+                                                   QStringLiteral(": ") + texto
+                                             : arquivo + QStringLiteral(": ") + texto});
 }
 
 bool Achados::listaria(const char* tipo) const
@@ -131,20 +169,42 @@ bool Achados::listaria(const char* tipo) const
 
 qint64 Achados::total(const char* tipo) const
 {
-    for (const auto& [nome, n] : porTipo_)
-        if (nome == QLatin1StringView(tipo))
-            return n;
+    for (const Tipo& t : porTipo_)
+        if (t.nome == QLatin1StringView(tipo))
+            return t.n;
     return 0;
+}
+
+qint64 Achados::total(Nivel nivel) const
+{
+    qint64 n = 0;
+    for (const Tipo& t : porTipo_)
+        if (t.nivel == nivel)
+            n += t.n;
+    return n;
 }
 
 QStringList Achados::linhas() const
 {
-    QStringList r = listados_;
-    for (const auto& [tipo, n] : porTipo_) {
-        const qint64 resto = n - std::max(limite_, 0);
-        if (resto > 0)
-            r << (resto == 1 ? QStringLiteral("… e mais 1 achado do tipo %1").arg(tipo)
-                             : QStringLiteral("… e mais %1 achados do tipo %2").arg(resto).arg(tipo));
+    return linhas(nullptr);
+}
+
+QStringList Achados::linhas(Nivel nivel) const
+{
+    return linhas(&nivel);
+}
+
+QStringList Achados::linhas(const Nivel* nivel) const
+{
+    QStringList r;
+    for (const Listado& l : listados_)
+        if (!nivel || l.nivel == *nivel)
+            r << l.texto;
+    for (const Tipo& t : porTipo_) {
+        const qint64 resto = t.n - std::max(limite_, 0);
+        if (resto > 0 && (!nivel || t.nivel == *nivel))
+            r << (resto == 1 ? QStringLiteral("… e mais 1 achado do tipo %1").arg(t.nome)
+                             : QStringLiteral("… e mais %1 achados do tipo %2").arg(resto).arg(t.nome));
     }
     return r;
 }

@@ -47,8 +47,21 @@ private:
     bool semFim_ = false;
 };
 
+// How much a finding weighs. An error is a file the court cannot read as laid
+// out (width, digits, dates, header and trailer, counts, encoding, line
+// breaks, a file that cannot be read): it makes a run end "with errors". A
+// warning is worth a look but can come from sound data (a control character
+// kept in a text, a reference across files that a carried-over commitment or
+// another column explains, totals that do not reconcile): it is shown apart
+// and changes no exit status.
+enum class Nivel { Erro, Aviso };
+
+// The level of a kind of finding; a kind not classified is an error.
+Nivel NivelDoTipo(QLatin1StringView tipo);
+
 // The findings of a check: "file:line: what is wrong", at most `limite` of
-// each kind listed, the rest counted.
+// each kind listed, the rest counted; each kind is an error or a warning
+// (NivelDoTipo).
 class Achados {
 public:
     explicit Achados(int limitePorTipo = 20) : limite_(limitePorTipo) {}
@@ -59,17 +72,32 @@ public:
     // Whether the next finding of that kind would still be listed (a caller
     // spares building texts nobody reads).
     bool listaria(const char* tipo) const;
-    bool vazio() const { return total_ == 0; }
+    bool vazio() const { return total_ == 0; }  // neither errors nor warnings
+    bool temErros() const { return total(Nivel::Erro) > 0; }
     qint64 total() const { return total_; }
     qint64 total(const char* tipo) const;  // of one kind
+    qint64 total(Nivel nivel) const;
     // The listed lines, in the order found, then one "tipo: N more" line per kind over its limit.
     QStringList linhas() const;
+    // The same for the findings of one level.
+    QStringList linhas(Nivel nivel) const;
 
 private:
+    struct Tipo {
+        QString nome;
+        Nivel nivel;
+        qint64 n;
+    };
+    struct Listado {
+        Nivel nivel;
+        QString texto;
+    };
+    QStringList linhas(const Nivel* nivel) const;
+
     int limite_;
     qint64 total_ = 0;
-    QStringList listados_;
-    std::vector<std::pair<QString, qint64>> porTipo_;  // in the order first found
+    std::vector<Listado> listados_;
+    std::vector<Tipo> porTipo_;  // in the order first found
 };
 
 // The sum of one amount field of one file, for the entity its header names.

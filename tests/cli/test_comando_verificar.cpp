@@ -45,7 +45,7 @@ TEST(ComandoVerificar, AFolderWithoutTheSystemsFilesIsAFinding)
         EXPECT_EQ(ExecutaLinhaComando(QStringList{"ror-ar", "verificar"} + args), 1);
         EXPECT_EQ(QString::fromStdString(::testing::internal::GetCapturedStdout()),
                   nomePasta + QStringLiteral(": nenhum arquivo %1 na pasta\n").arg(sistema) +
-                      QStringLiteral("Verificação: nenhum arquivo conferido, 1 achado.\n"));
+                      QStringLiteral("Verificação: nenhum arquivo conferido, 1 erro.\n"));
         QFile f(csv);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), QStringLiteral("\uFEFFarquivo;entidade;campo;linhas;soma\r\n").toUtf8());
@@ -57,6 +57,7 @@ TEST(ComandoVerificar, PrintsFindingsObservationsTotalsAndASummary)
     ResultadoVerificacao r;
     r.arquivos << "EMPENHO.txt"
                << "LIQUIDAC.txt";
+    r.achados.registra("controle", "EMPENHO.txt", 2, "caractere de controle 0x09 na coluna 313");
     r.achados.registra("largura", "EMPENHO.txt", 3, "linha com 706 caracteres (esperados 707)");
     r.observacoes << "BAL_DESP.txt: sem leiaute para conferir; o arquivo não foi verificado";
     r.totais.push_back({"EMPENHO.txt", "12345678000199 PREFEITURA", "VALOR", Decimal{123456789, 2}, 1200});
@@ -67,11 +68,12 @@ TEST(ComandoVerificar, PrintsFindingsObservationsTotalsAndASummary)
     EXPECT_EQ(texto.split('\n'),
               (QStringList{
                   "EMPENHO.txt:3: linha com 706 caracteres (esperados 707)",
+                  "Aviso: EMPENHO.txt:2: caractere de controle 0x09 na coluna 313",
                   "Observação: BAL_DESP.txt: sem leiaute para conferir; o arquivo não foi verificado",
                   "Arquivo       Entidade                   Campo            Linhas          Soma",
                   "EMPENHO.txt   12345678000199 PREFEITURA  VALOR              1200  1.234.567,89",
                   "LIQUIDAC.txt  12345678000199 PREFEITURA  VALOR_LIQUIDADO       7         -0,05",
-                  "Verificação: 2 arquivos conferidos, 1 achado, 1 observação.",
+                  "Verificação: 2 arquivos conferidos, 1 erro, 1 aviso, 1 observação.",
                   "",
               }));
 
@@ -79,7 +81,18 @@ TEST(ComandoVerificar, PrintsFindingsObservationsTotalsAndASummary)
     sao.arquivos << "ORGAO.TXT";
     texto.clear();
     EXPECT_TRUE(ImprimeVerificacao(sao, out));
-    EXPECT_EQ(texto, "Verificação: 1 arquivo conferido, nenhum achado.\n");
+    EXPECT_EQ(texto, "Verificação: 1 arquivo conferido, nenhum erro.\n");
+
+    // Warnings alone leave the delivery sound.
+    sao.achados.registra("chave_liquidac", "LIQUIDAC.txt", 4,
+                         "o empenho 0002017000004 não está em EMPENHO.txt");
+    sao.achados.registra("controle", "EMPENHO.txt", 2, "caractere de controle 0x09 na coluna 313");
+    texto.clear();
+    EXPECT_TRUE(ImprimeVerificacao(sao, out));
+    EXPECT_EQ(texto,
+              "Aviso: LIQUIDAC.txt:4: o empenho 0002017000004 não está em EMPENHO.txt\n"
+              "Aviso: EMPENHO.txt:2: caractere de controle 0x09 na coluna 313\n"
+              "Verificação: 1 arquivo conferido, nenhum erro, 2 avisos.\n");
 }
 
 }  // namespace

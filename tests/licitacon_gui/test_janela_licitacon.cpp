@@ -122,9 +122,8 @@ TEST_F(JanelaLicitacon, AnErrorOpensTheLogPaneAndItsReport)
     const auto* paginasLog = controle<QTabWidget>("paginasLog");
     EXPECT_TRUE(paginasLog->isTabVisible(1));
     EXPECT_EQ(paginasLog->currentIndex(), 1);
-    EXPECT_TRUE(controle<QLabel>("lblResumoVerificacao")
-                    ->text()
-                    .contains(QStringLiteral("problema(s) encontrado(s)")));
+    EXPECT_TRUE(
+        controle<QLabel>("lblResumoVerificacao")->text().contains(QStringLiteral("erro(s) encontrado(s)")));
     EXPECT_TRUE(controle<QPlainTextEdit>("memoAchados")
                     ->toPlainText()
                     .startsWith(QStringLiteral("LICITACAO.txt:2:")));
@@ -231,6 +230,31 @@ TEST_F(JanelaLicitacon, AReleasedProcurementIsReportedAgainByTheNextRun)
     EXPECT_EQ(linhasDe(QStringLiteral("LICITACAO.txt")).size(), 2);
     EXPECT_EQ(valor(QStringLiteral("select ENVIOU_TCE || ' ' || DTENVIO_TCE from CADLICITACAO")),
               QStringLiteral("S 2017-12-31"));
+}
+
+// A TAB kept in the procurement's object is a warning of the final check:
+// the run still ends as a success, the closed procurement is marked as sent,
+// and the warning is listed apart on the check's page.
+TEST_F(JanelaLicitacon, AWarningOfTheCheckNeitherFailsTheRunNorStopsTheMarking)
+{
+    licitacao(1);
+    db.executa(QStringLiteral("UPDATE CADLIC SET DISCR = 'AQUISICAO' || ASCII_CHAR(9) || 'DE MATERIAL'"));
+    prepara();
+    gera();
+    EXPECT_EQ(mensagens().last(), QStringLiteral("Resultado...: Arquivos Gerados Com Sucesso!"));
+    EXPECT_EQ(valor(QStringLiteral("select ENVIOU_TCE || ' ' || DTENVIO_TCE from CADLICITACAO")),
+              QStringLiteral("S 2017-12-31"));
+    EXPECT_TRUE(controle<QTabWidget>("paginasLog")->isTabVisible(1));
+    EXPECT_TRUE(controle<QLabel>("lblResumoVerificacao")
+                    ->text()
+                    .endsWith(QStringLiteral("Nenhum erro; 1 aviso(s) para conferir.")))
+        << controle<QLabel>("lblResumoVerificacao")->text().toStdString();
+    const QStringList memo = controle<QPlainTextEdit>("memoAchados")->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_GE(memo.size(), 2);
+    EXPECT_EQ(memo[0], QStringLiteral("Avisos (podem vir de dados corretos; confira):"));
+    EXPECT_TRUE(memo[1].startsWith(QStringLiteral("LICITACAO.txt:2: caractere de controle 0x09")))
+        << memo[1].toStdString();
+    esperaOcioso();
 }
 
 TEST_F(JanelaLicitacon, TheReleaseWindowNeedsAKnownEntity)

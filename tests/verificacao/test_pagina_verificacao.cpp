@@ -74,14 +74,18 @@ protected:
         ASSERT_NE(campo, nullptr);
     }
 
-    void gravaEmpenho(bool quebrado)
+    // quebrado: a digit field of the second detail line holds a letter (an
+    // error); tab: the first line's text holds a TAB (a warning).
+    void gravaEmpenho(bool quebrado, bool tab = false)
     {
-        QByteArray segunda = LinhaValida(*layout);
+        QByteArray primeira = LinhaValida(*layout), segunda = LinhaValida(*layout);
         if (quebrado)
             segunda[campo->inicio - 1] = 'X';
+        if (tab)
+            primeira[CampoPorNome(*layout, "HISTORICO")->inicio] = '\t';
         QFile f(pasta.filePath(QStringLiteral("EMPENHO.txt")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Cabecalho() + "\r\n" + LinhaValida(*layout) + "\r\n" + segunda + "\r\nFINALIZADOR0000000002");
+        f.write(Cabecalho() + "\r\n" + primeira + "\r\n" + segunda + "\r\nFINALIZADOR0000000002");
     }
 
     QString memo() const
@@ -99,7 +103,7 @@ TEST_F(PaginaVerificacaoTeste, ShowsFindingsTotalsAndSavesThemAsCsv)
 {
     gravaEmpenho(true);
     EXPECT_TRUE(pagina.verifica(pasta.path(), Sistema::Siapc));
-    EXPECT_TRUE(pagina.resumo().endsWith(QStringLiteral("1 problema(s) encontrado(s).")))
+    EXPECT_TRUE(pagina.resumo().endsWith(QStringLiteral("1 erro(s) encontrado(s).")))
         << pagina.resumo().toStdString();
     EXPECT_TRUE(memo().startsWith(QStringLiteral("EMPENHO.txt:3:"))) << memo().toStdString();
     const auto* totais = pagina.findChild<QTreeWidget*>(QStringLiteral("lstTotais"));
@@ -127,9 +131,35 @@ TEST_F(PaginaVerificacaoTeste, ShowsFindingsTotalsAndSavesThemAsCsv)
     EXPECT_TRUE(pagina.resumo().endsWith(QStringLiteral("Nenhum problema encontrado.")));
 }
 
+TEST_F(PaginaVerificacaoTeste, WarningsAreListedApartFromErrors)
+{
+    const QString tab = QStringLiteral("EMPENHO.txt:2: caractere de controle 0x09 na coluna %1")
+                            .arg(CampoPorNome(*layout, "HISTORICO")->inicio + 1);
+    const QString avisos = QStringLiteral("Avisos (podem vir de dados corretos; confira):");
+
+    // Only a warning: worth showing, but no error.
+    gravaEmpenho(false, true);
+    EXPECT_TRUE(pagina.verifica(pasta.path(), Sistema::Siapc));
+    EXPECT_FALSE(pagina.resultado().achados.temErros());
+    EXPECT_TRUE(pagina.resumo().endsWith(QStringLiteral("Nenhum erro; 1 aviso(s) para conferir.")))
+        << pagina.resumo().toStdString();
+    EXPECT_EQ(memo(), avisos + QLatin1Char('\n') + tab);
+
+    // An error and a warning: the error first, the warning under its title.
+    gravaEmpenho(true, true);
+    EXPECT_TRUE(pagina.verifica(pasta.path(), Sistema::Siapc));
+    EXPECT_TRUE(
+        pagina.resumo().endsWith(QStringLiteral("1 erro(s) encontrado(s); 1 aviso(s) para conferir.")))
+        << pagina.resumo().toStdString();
+    const QStringList linhas = memo().split(QLatin1Char('\n'));
+    ASSERT_EQ(linhas.size(), 4) << memo().toStdString();
+    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("EMPENHO.txt:3: campo "))) << memo().toStdString();
+    EXPECT_EQ(linhas.mid(1), (QStringList{QString(), avisos, tab}));
+}
+
 TEST_F(PaginaVerificacaoTeste, TheReportListsTheFindingsAndTheTotalsPerEntity)
 {
-    gravaEmpenho(true);
+    gravaEmpenho(true, true);
     pagina.verifica(pasta.path(), Sistema::Siapc);
     const RelatorioVerificacao relatorio(pagina.resultado(), pasta.path(),
                                          QStringLiteral("13/12/2026 10:00"));
@@ -138,10 +168,13 @@ TEST_F(PaginaVerificacaoTeste, TheReportListsTheFindingsAndTheTotalsPerEntity)
     const std::optional<QString> texto = TextoDoPdf(pdf);
     if (!texto)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: the PDF's text is not checked";
-    EsperaNaOrdem(*texto, {QStringLiteral("VERIFICAÇÃO DOS ARQUIVOS"), QStringLiteral("em 13/12/2026 10:00"),
-                           QStringLiteral("1 problema(s) encontrado(s)."), QStringLiteral("EMPENHO.txt:3:"),
-                           QStringLiteral("Totais — 12345678000190"), QStringLiteral("EMPENHO.txt"),
-                           QStringLiteral("3,00")});
+    EsperaNaOrdem(
+        *texto,
+        {QStringLiteral("VERIFICAÇÃO DOS ARQUIVOS"), QStringLiteral("em 13/12/2026 10:00"),
+         QStringLiteral("1 erro(s) encontrado(s); 1 aviso(s) para conferir."), QStringLiteral("Erros"),
+         QStringLiteral("EMPENHO.txt:3:"), QStringLiteral("Avisos"),
+         QStringLiteral("EMPENHO.txt:2: caractere de controle 0x09"),
+         QStringLiteral("Totais — 12345678000190"), QStringLiteral("EMPENHO.txt"), QStringLiteral("3,00")});
 }
 
 TEST(ValorVerificacao, AmountsWithThousandsAndCents)

@@ -123,6 +123,7 @@ struct Caso {
     Sistema sistema;
     QByteArray conteudo;
     QStringList esperado;
+    Nivel nivel = Nivel::Erro;  // of every finding expected
 };
 
 TEST_F(Verificacao, EachKindOfFindingInABrokenFile)
@@ -146,7 +147,9 @@ TEST_F(Verificacao, EachKindOfFindingInABrokenFile)
         {"brancos", kFixo, S, fixo({troca(35, "0")}), {"T.txt:2: campo FILLER não está em branco: \"  0\""}},
         {"codificacao", kFixo, S, fixo({troca(30, "\x81")}),
          {"T.txt:2: byte 0x81 fora do Windows-1252 na coluna 30"}},
-        {"controle", kFixo, S, fixo({troca(29, "\t")}), {"T.txt:2: caractere de controle 0x09 na coluna 29"}},
+        // A TAB the text cleaning keeps in a text field: sound data gives it.
+        {"controle", kFixo, S, fixo({troca(29, "\t")}), {"T.txt:2: caractere de controle 0x09 na coluna 29"},
+         Nivel::Aviso},
         {"CR sozinho", kFixo, S, fixo({troca(28, "\r")}), {"T.txt:2: CR sem LF na coluna 28"}},
         {"LF sozinho", kFixo, S, kCabecalho + "\r\n" + kLinha + "\n" + finalizador(1),
          {"T.txt:2: linha terminada em LF sem CR"}},
@@ -221,7 +224,17 @@ TEST_F(Verificacao, EachKindOfFindingInABrokenFile)
         const ResultadoVerificacao r = verifica(c.conteudo, c.layout, c.sistema);
         EXPECT_EQ(r.achados.linhas(), c.esperado) << c.nome;
         EXPECT_EQ(r.achados.total(), c.esperado.size()) << c.nome;
+        // Errors and warnings apart: only errors make a delivery unsound.
+        const bool aviso = c.nivel == Nivel::Aviso;
+        EXPECT_EQ(r.achados.temErros(), !aviso) << c.nome;
+        EXPECT_EQ(r.achados.total(Nivel::Aviso), aviso ? c.esperado.size() : 0) << c.nome;
+        EXPECT_EQ(r.achados.linhas(Nivel::Erro), aviso ? QStringList() : c.esperado) << c.nome;
     }
+    // A control character where the layout wants digits: the field's own check
+    // makes it an error.
+    const ResultadoVerificacao r = verifica(fixo({troca(3, "\t")}), kFixo, S);
+    EXPECT_EQ(r.achados.linhas(Nivel::Aviso), QStringList("T.txt:2: caractere de controle 0x09 na coluna 3"));
+    EXPECT_EQ(r.achados.linhas(Nivel::Erro), QStringList("T.txt:2: campo CODIGO não numérico: \"00?01\""));
 }
 
 TEST_F(Verificacao, SoundFilesGiveNoFindingAndTheirTotals)
@@ -290,6 +303,19 @@ TEST_F(Verificacao, OnlyTheFirstFindingsOfAKindAreListed)
     a.registra("x", "A.txt", 0, "um");
     a.registra("x", "A.txt", 7, "dois");
     EXPECT_EQ(a.linhas(), (QStringList{"A.txt: um", "… e mais 1 achado do tipo x"}));
+
+    // Each level lists its own findings and the counts of its own kinds.
+    Achados b(1);
+    b.registra("controle", "A.txt", 2, "tab");
+    b.registra("largura", "A.txt", 3, "curta");
+    b.registra("controle", "A.txt", 4, "tab");
+    b.registra("chave_liquidac", "B.txt", 5, "empenho");
+    EXPECT_EQ(b.linhas(Nivel::Erro), QStringList("A.txt:3: curta"));
+    EXPECT_EQ(b.linhas(Nivel::Aviso),
+              (QStringList{"A.txt:2: tab", "B.txt:5: empenho", "… e mais 1 achado do tipo controle"}));
+    EXPECT_EQ(b.total(Nivel::Erro), 1);
+    EXPECT_EQ(b.total(Nivel::Aviso), 3);
+    EXPECT_EQ(b.total(), 4);
 }
 
 TEST_F(Verificacao, TheReaderCutsLinesAcrossItsBlocks)

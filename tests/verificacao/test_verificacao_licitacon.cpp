@@ -119,6 +119,7 @@ TEST(CruzamentoLicitacon, EveryLineNamesAProcurementOfLicitacao)
         CruzaLicitacon(dir.path(), r);
         EXPECT_EQ(r.achados.linhas().join('\n').toStdString(), caso.achados.join('\n').toStdString());
         EXPECT_EQ(r.achados.total(), caso.achados.size());
+        EXPECT_EQ(r.achados.total(Nivel::Aviso), caso.achados.size());  // a reference across files
         EXPECT_EQ(r.observacoes.join('\n').toStdString(), caso.observacoes.join('\n').toStdString());
     }
 }

@@ -280,6 +280,8 @@ TEST(CruzaSiapc, BrokenDeliveriesGiveTheirFindings)
         ResultadoVerificacao r;
         CruzaSiapc(pasta.path(), e.auxiliares.empty() ? QString() : auxiliar.path(), r);
         EXPECT_EQ(r.achados.linhas().join('\n').toStdString(), e.achados.join('\n').toStdString()) << e.nome;
+        // References and totals across files that sound data can explain: warnings.
+        EXPECT_EQ(r.achados.total(Nivel::Aviso), e.achados.size()) << e.nome;
     }
 }
 
