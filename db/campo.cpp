@@ -28,7 +28,7 @@ QTime horaDe(ISC_TIME t)
 QString textoDecimal(const Decimal& v)
 {
     if (v.scale <= 0)
-        return QString::number(v.unscaled);
+        return QString::number(v.unscaled) + QString(v.unscaled == 0 ? 0 : -v.scale, QLatin1Char('0'));
     const bool negativo = v.unscaled < 0;
     QString digitos =
         QString::number(negativo ? -static_cast<quint64>(v.unscaled) : static_cast<quint64>(v.unscaled));
@@ -149,7 +149,9 @@ qint64 Campo::asInteger() const
         case TipoCampo::Inteiro:
             return inteiroBruto();
         case TipoCampo::Decimal:
-            return static_cast<qint64>(std::llround(asFloat()));
+            // Exact, rounded half away from zero: a double would lose the
+            // last digits of an 18-digit value.
+            return asDecimal().rescaled(0).unscaled;
         case TipoCampo::Flutuante:
             return static_cast<qint64>(std::llround(asFloat()));
         case TipoCampo::Booleano:
@@ -193,7 +195,9 @@ Decimal Campo::asDecimal() const
         case TipoCampo::Decimal:
             return Decimal{inteiroBruto(), -coluna_->escala};
         case TipoCampo::Flutuante:
-            return decimalDeTexto(QString::number(asFloat(), 'f', 6));
+            // The decimal the binary value stands for, to the digits the
+            // format holds (0.1 is 0.1, a sum's 0.30000000000000004 is 0.3).
+            return Decimal::fromDouble(asFloat(), coluna_->tipoSql == SQL_FLOAT ? 7 : 15);
         default:
             return decimalDeTexto(asString());
     }

@@ -62,11 +62,9 @@ int ComparaValores(const QVariant& a, const QVariant& b, bool semCaixa)
     if (na || nb)
         return na == nb ? 0 : (na ? -1 : 1);
     if (ehDecimal(a) && ehDecimal(b)) {
-        const Decimal x = a.value<Decimal>();
-        const Decimal y = b.value<Decimal>();
-        if (x == y)
-            return 0;
-        return x.toDouble() < y.toDouble() ? -1 : 1;
+        // Exact: two 18-digit amounts a double cannot tell apart still sort.
+        const auto ordem = a.value<Decimal>() <=> b.value<Decimal>();
+        return ordem == 0 ? 0 : (ordem < 0 ? -1 : 1);
     }
     if (ehNumero(a) && ehNumero(b)) {
         if (!ehDecimal(a) && !ehDecimal(b) && a.metaType().id() != QMetaType::Double &&
@@ -399,7 +397,7 @@ qint64 ConjuntoCache::inteiro(QStringView campo) const
 {
     const QVariant& v = lido(indiceObrigatorio(campo));
     if (ehDecimal(v))
-        return static_cast<qint64>(std::llround(v.value<Decimal>().toDouble()));
+        return v.value<Decimal>().rescaled(0).unscaled;
     if (v.metaType().id() == QMetaType::QString)
         return v.toString().trimmed().toLongLong();
     return v.toLongLong();
@@ -421,7 +419,7 @@ Decimal ConjuntoCache::decimal(QStringView campo) const
     if (!v.isValid() || v.isNull())
         return {};
     if (v.metaType().id() == QMetaType::Double)
-        return Decimal::fromString(QString::number(v.toDouble(), 'f', 6));
+        return Decimal::fromDouble(v.toDouble());
     return Decimal::fromString(TextoDoValor(v).replace(QLatin1Char(','), QLatin1Char('.')));
 }
 
@@ -448,9 +446,9 @@ QVariant ConjuntoCache::converte(const QVariant& v, int campo) const
         case TipoCampo::Decimal: {
             if (ehDecimal(v))
                 return v;
-            const QString s = texto ? v.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.'))
-                                    : QString::number(v.toDouble(), 'f', 6);
-            return QVariant::fromValue(Decimal::fromString(s));
+            return QVariant::fromValue(texto ? Decimal::fromString(v.toString().trimmed().replace(
+                                                   QLatin1Char(','), QLatin1Char('.')))
+                                             : Decimal::fromDouble(v.toDouble()));
         }
         case TipoCampo::Flutuante:
             return texto ? QVariant(
@@ -539,9 +537,8 @@ void ConjuntoCache::exclui()
     if (vazio())
         throw ErroConjunto(QStringLiteral("Cannot perform this operation on an empty dataset"));
     Registro* r = visao_[static_cast<size_t>(atual_)];
-    aplicadosSemConfirmar_.erase(
-        std::remove(aplicadosSemConfirmar_.begin(), aplicadosSemConfirmar_.end(), r),
-        aplicadosSemConfirmar_.end());
+    aplicadosSemConfirmar_.erase(std::remove(aplicadosSemConfirmar_.begin(), aplicadosSemConfirmar_.end(), r),
+                                 aplicadosSemConfirmar_.end());
     const auto it =
         std::find_if(registros_.begin(), registros_.end(), [&](const auto& p) { return p.get() == r; });
     if (r->situacao != Registro::Situacao::Inserido) {

@@ -39,16 +39,24 @@ QString sql(const ContextoLicitacon& c)
                "TB.PROCLIC, TB.TP_ORCAMENTO, TB.QT_ITENS, TB.FASE, TB.TP_NIVEL_JULGAMENTO, "
                "min(TB.VENCEDOR) as VENCEDOR, sum(TB.VL_UNITARIO_ESTIMADO) as VL_UNITARIO_ESTIMADO, "
                "sum(TB.VL_TOTAL_ESTIMADO) as VL_TOTAL_ESTIMADO, "
-               "sum(TB.VL_TOTAL_HOMOLOGADO) as VL_TOTAL_HOMOLOGADO, "
-               // Exact decimals, so a price of half a cent rounds away from zero; none without quantity.
-               "cast(coalesce(sum(TB.VL_TOTAL_HOMOLOGADO), 0) as numeric(18,4)) / nullif(TB.QT_ITENS, 0) as "
-               "VL_UNITARIO_HOMOLOGADO from (") +
+               "sum(TB.VL_TOTAL_HOMOLOGADO) as VL_TOTAL_HOMOLOGADO from (") +
            UniaoLotes(c, b) +
            QStringLiteral(
                ") TB group by 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15) G "
                "left join DESFOR F on F.CODIF = G.VENCEDOR "
                "order by G.CD_TIPO_MODALIDADE, G.ANO_LICITACAO, G.NR_LICITACAO, "
                "lpad(trim(G.NR_LOTE), 10, '0'), lpad(trim(G.NR_ITEM), 10, '0'), G.VL_TOTAL_ESTIMADO desc");
+}
+
+// The homologated unit price: the total over the quantity, rounded once to
+// cents from the exact quotient (half a cent away from zero), so it agrees
+// with the total written beside it whatever the scale of either column.
+// Empty without a quantity.
+QString UnitarioHomologado(const Consulta& r)
+{
+    const std::optional<Decimal> unitario =
+        Decimal::quotient(r.campo("VL_TOTAL_HOMOLOGADO").asDecimal(), r.campo("QT_ITENS").asDecimal(), 2);
+    return unitario ? ValorFixo(2, *unitario) : QString();
 }
 
 }  // namespace
@@ -90,10 +98,8 @@ void ITEM(const ContextoLicitacon& c, EscritaLC& e)
               << seObra(QStringLiteral("1"))                                          // 15
               << seObra(QStringLiteral("COTACAO"))                                    // 16
               << (nivel == QLatin1String("I") && homologado ? Texto(r, "TP_RESULTADO_LOTE")
-                                                            : QString())  // 17
-              << (homologado && !r.campo("VL_UNITARIO_HOMOLOGADO").isNull()
-                      ? Valor(r, "VL_UNITARIO_HOMOLOGADO")
-                      : QString())                                                 // 18
+                                                            : QString())           // 17
+              << (homologado ? UnitarioHomologado(r) : QString())                  // 18
               << (homologado ? Valor(r, "VL_TOTAL_HOMOLOGADO") : QString())        // 19
               << seObra(QStringLiteral("0,00")) << seObra(QStringLiteral("0,00"))  // 20, 21
               << Texto(r, "TP_ORCAMENTO")                                          // 22

@@ -30,8 +30,8 @@ QString sql(const ContextoLicitacon& c)
         // Judged globally or by lot the lot's price is its total.
         const QString unitario =
             n == NivelLote::PorItem
-                ? QStringLiteral("cast(coalesce(CPROF.VAUNF, CPRO.VAUN1) as numeric(18,4))")
-                : QStringLiteral("cast(coalesce(CPROF.VATOF, CPRO.VATO1) as numeric(18,4))");
+                ? QStringLiteral("cast(coalesce(CPROF.VAUNF, CPRO.VAUN1) as numeric(18,6))")
+                : QStringLiteral("cast(coalesce(CPROF.VATOF, CPRO.VATO1) as numeric(18,6))");
         return QStringLiteral("L.NUMPRO as NR_LICITACAO, L.ANO as ANO_LICITACAO, ") +
                ModalidadeSql(QStringLiteral("L.ESPECIETCE")) + QStringLiteral(" as CD_TIPO_MODALIDADE, ") +
                TipoDocumentoSql(QStringLiteral("F")) +

@@ -104,16 +104,19 @@ QString OrcamentoSql(NivelLote n)
                : QStringLiteral("cast('E' as varchar(1))");
 }
 
+// Quantities and prices are brought to one type for the union at six
+// decimals, finer than any the files write: a value of NUMERIC(18,6) or a
+// binary float keeps its digits up to the final rounding to cents.
 QString QuantidadeSql(NivelLote n)
 {
-    return n == NivelLote::PorItem ? QStringLiteral("cast(I.QUAN1 as numeric(18,4))")
-                                   : QStringLiteral("cast(1 as numeric(18,4))");
+    return n == NivelLote::PorItem ? QStringLiteral("cast(I.QUAN1 as numeric(18,6))")
+                                   : QStringLiteral("cast(1 as numeric(18,6))");
 }
 
 QString UnitarioEstimadoSql(NivelLote n)
 {
-    return n == NivelLote::PorItem ? QStringLiteral("cast(I.VAMED1 as numeric(18,4))")
-                                   : QStringLiteral("cast(I.VATOMED1 as numeric(18,4))");
+    return n == NivelLote::PorItem ? QStringLiteral("cast(I.VAMED1 as numeric(18,6))")
+                                   : QStringLiteral("cast(I.VATOMED1 as numeric(18,6))");
 }
 
 QString HomologadoSql(NivelLote n)

@@ -146,9 +146,15 @@ void preenche(QTableWidget* grade, const QList<QVariantMap>& linhas, const auto&
                 else if (flag.isEmpty() || flag == QLatin1String("N"))
                     item->setIcon(icones[0]);
             } else if (qstrcmp(campo, "VALORLIC") == 0 || qstrcmp(campo, "VALCON") == 0) {
-                // Amounts as the suite shows them: two decimals, decimal comma.
-                const double valor = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-                item->setText(texto.isEmpty() ? QString() : ValorFixo(2, valor));
+                // Amounts as the suite shows them: two decimals, decimal comma,
+                // rounded from the exact stored value (10,0050 shows 10,01).
+                bool exato = false;
+                const Decimal valor = Decimal::fromString(texto, &exato);
+                item->setText(
+                    texto.isEmpty() ? QString()
+                    : exato         ? ValorFixo(2, valor)
+                                    : ValorFixo(
+                                          2, QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble()));
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             } else {
                 item->setText(QString(texto).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed());

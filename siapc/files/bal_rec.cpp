@@ -28,8 +28,8 @@ struct LinhaBalRec {
     std::optional<QString> nomre, tipo;
     std::optional<int> nivel;
     QString codreRef, uniorcam, recurso;
-    qint64 orcada = 0;
-    std::optional<qint64> realizada, atualizada;  // none for a level outside 1 to 11
+    Decimal orcada;
+    std::optional<Decimal> realizada, atualizada;  // none for a level outside 1 to 11
 };
 
 // Union order: the code, the name, then the other columns, so that equal
@@ -48,19 +48,20 @@ int Compara(const LinhaBalRec& a, const LinhaBalRec& b)
                                std::pair{&a.recurso, &b.recurso}})
         if (const int c = ComparaTexto(*x, *y))
             return c;
+    // Amounts compare by value, whatever their scale.
     const auto numeros = [](const LinhaBalRec& l) { return std::tuple(l.orcada, l.realizada, l.atualizada); };
-    const auto x = numeros(a), y = numeros(b);
-    return x == y ? 0 : (x < y ? -1 : 1);
+    const auto ordem = numeros(a) <=> numeros(b);
+    return ordem == 0 ? 0 : (ordem < 0 ? -1 : 1);
 }
 
 QString Linha(const LinhaBalRec& l)
 {
     return CampoNumerico(l.codre.trimmed(), 20) + CampoNumerico(l.uniorcam.trimmed(), 4) +
-           CampoMontante(l.orcada) + CampoMontante(l.realizada.value_or(0)) +
+           CampoMontante(l.orcada) + CampoMontante(l.realizada.value_or(Decimal{})) +
            CampoNumerico(l.recurso.trimmed(), 4) + CompletaDireita(170, l.nomre.value_or(QString())) +
            CompletaDireita(1, l.tipo.value_or(QString())) +
            ZerosEsquerda(l.nivel ? QString::number(*l.nivel) : QString(), 2) + CodigoDeducaoTce(l.codreRef) +
-           CampoMontante(l.atualizada.value_or(0));
+           CampoMontante(l.atualizada.value_or(Decimal{}));
 }
 
 std::vector<LinhaBalRec> LinhasPlano(const ContextoSiapc& c, Conexao& conexao,
@@ -94,7 +95,7 @@ std::vector<LinhaBalRec> LinhasPlano(const ContextoSiapc& c, Conexao& conexao,
     for (const Rubrica& r : plano) {
         if (r.codre.startsWith(QLatin1Char('9')))
             continue;  // deduction codes: the deduction tree stands for them
-        LinhaBalRec l{r.codre, r.nomre, r.tipo, r.nivel, QStringLiteral("0"), {}, {}, 0, {}, {}};
+        LinhaBalRec l{r.codre, r.nomre, r.tipo, r.nivel, QStringLiteral("0"), {}, {}, {}, {}, {}};
         std::tie(l.uniorcam, l.recurso) = fichas.unidadeRecurso(r);
         if (NivelValido(r.nivel)) {
             l.orcada = orcada.valor(r.codre, r.nivel, 0);
@@ -118,20 +119,13 @@ void LinhasDeducoes(const ContextoSiapc& c, Conexao& conexao, const std::vector<
     const PlanoPorDeducao porDeducao(plano);
 
     bool temRaiz = false;
-    LinhaBalRec raiz{kRaizDeducoes,
-                     kNomeRaizDeducoes,
-                     QStringLiteral("S"),
-                     1,
-                     QStringLiteral("0"),
-                     QStringLiteral("0000"),
-                     QStringLiteral("0000"),
-                     0,
-                     0,
-                     0};
+    LinhaBalRec raiz{
+        kRaizDeducoes,          kNomeRaizDeducoes,      QStringLiteral("S"), 1,         QStringLiteral("0"),
+        QStringLiteral("0000"), QStringLiteral("0000"), Decimal{},           Decimal{}, Decimal{}};
     using Chave =
         std::tuple<QString, std::optional<QString>, std::optional<QString>, int, QString, QString, QString>;
     for (int k = 0; k < kNiveis; ++k) {
-        std::map<Chave, std::array<qint64, 3>> grupos;
+        std::map<Chave, std::array<Decimal, 3>> grupos;
         for (const LinhaDeducao& d : deducoes) {
             if (k == 0 && d.n[0]) {
                 temRaiz = true;
@@ -143,7 +137,7 @@ void LinhasDeducoes(const ContextoSiapc& c, Conexao& conexao, const std::vector<
             if (!no || !no->rubrica->valido)
                 continue;
             const Rubrica& r = *no->rubrica;
-            std::array<qint64, 3>& v =
+            std::array<Decimal, 3>& v =
                 grupos[Chave(no->codre, d.nome[static_cast<size_t>(k)], r.tipo, r.nivel.value_or(0) + 1,
                              no->codreRef, no->uniorcam, no->recurso)];
             v[0] += d.orcadaInicial;

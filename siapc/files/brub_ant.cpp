@@ -46,17 +46,11 @@ PosicoesChaveAnterior PosicoesDoMunicipio(const ParametrosSiapc& p)
                          (p.RubZeros == QLatin1String("000") && p.TipoSIAPC == QLatin1String("V")));
 }
 
-qint64 Centavos(Decimal d)
+// A sum of the work table in cents, at whatever type its columns have there
+// (a finer scale, or a binary float, is rounded half away from zero).
+qint64 Centavos(const Decimal& d)
 {
-    while (d.scale < 2) {
-        d.unscaled *= 10;
-        ++d.scale;
-    }
-    while (d.scale > 2) {
-        d.unscaled /= 10;
-        --d.scale;
-    }
-    return d.unscaled;
+    return d.rescaled(2).unscaled;
 }
 
 const char* const kColunas[3] = {"EMPANTBIM", "LIQANTBIM", "PAGOANTBIM"};

@@ -29,8 +29,8 @@ struct LinhaReceita {
     std::optional<QString> nomre, tipo;
     std::optional<int> nivel;
     QString codreRef, recurso, uniorcam;
-    std::array<qint64, kMeses> realizada{};
-    std::array<qint64, kBimestres> previsao{};
+    std::array<Decimal, kMeses> realizada{};
+    std::array<Decimal, kBimestres> previsao{};
 };
 
 // The order the lines come out in: every column in turn, as the database
@@ -62,7 +62,7 @@ size_t qHash(const ChaveNo& k, size_t seed = 0)
 {
     return qHashMulti(seed, k.codre, k.uniorcam, k.recurso, k.codreRef);
 }
-using ValoresDeducao = QHash<ChaveNo, qint64>;
+using ValoresDeducao = QHash<ChaveNo, Decimal>;
 
 ChaveNo ChaveDe(const NoDeducao& no)
 {
@@ -85,7 +85,7 @@ ValoresDeducao SomaDeducoes(const std::vector<LinhaDeducao>& deducoes, const Pla
     for (const LinhaDeducao& d : deducoes) {
         if (!d.n[0] || !conta(d))
             continue;
-        const qint64 x = valor(d);
+        const Decimal x = valor(d);
         v[ChaveRaiz()] += x;
         for (int k = 0; k < kNiveis; ++k)
             if (const std::optional<NoDeducao> no = NoDoNivel(d, k, plano))
@@ -136,7 +136,7 @@ void RECEITA(const ContextoSiapc& c, EscritaPAD& e)
             for (; !q.eof(); q.proximo()) {
                 const QString codigo = SemBrancosFinais(q.campo(0).asString());
                 for (int m = 0; m < kMeses; ++m)
-                    previsao.soma(codigo, m / 2, Centavos(q.campo(m + 1)));
+                    previsao.soma(codigo, m / 2, ValorExato(q.campo(m + 1)));
             }
         }
         realizada.fecha();
@@ -163,7 +163,7 @@ void RECEITA(const ContextoSiapc& c, EscritaPAD& e)
         // comes from one pass over the year's postings.
         const std::vector<LinhaDeducao> doAno =
             LeDeducoes(cx, QStringLiteral("01.01.") + ano, QStringLiteral("31.12.") + ano, modo, {});
-        QHash<int, std::array<qint64, kMeses>> realizadoDaFicha;
+        QHash<int, std::array<Decimal, kMeses>> realizadoDaFicha;
         if (!doAno.empty()) {
             Consulta q(cx);
             q.abre(QStringLiteral(
@@ -173,7 +173,7 @@ void RECEITA(const ContextoSiapc& c, EscritaPAD& e)
                    QStringLiteral("' GROUP BY 1, 2"));
             for (; !q.eof(); q.proximo())
                 realizadoDaFicha[static_cast<int>(q.campo(0).asInteger())]
-                                [static_cast<size_t>(q.campo(1).asInteger() - 1)] = Centavos(q.campo(2));
+                                [static_cast<size_t>(q.campo(1).asInteger() - 1)] = ValorExato(q.campo(2));
         }
         std::array<ValoresDeducao, kMeses> porMes;
         for (size_t m = 0; m < kMeses; ++m)
@@ -181,7 +181,7 @@ void RECEITA(const ContextoSiapc& c, EscritaPAD& e)
                 doAno, porDeducao,
                 [&realizadoDaFicha, m](const LinhaDeducao& d) {
                     const auto r = realizadoDaFicha.constFind(d.numero);
-                    return r == realizadoDaFicha.constEnd() ? 0 : (*r)[m];
+                    return r == realizadoDaFicha.constEnd() ? Decimal{} : (*r)[m];
                 },
                 [](const LinhaDeducao&) { return true; });
         std::array<ValoresDeducao, kBimestres> porBimestre;
@@ -197,9 +197,9 @@ void RECEITA(const ContextoSiapc& c, EscritaPAD& e)
         }
         const auto valores = [&](LinhaReceita& l, const ChaveNo& chave) {
             for (size_t m = 0; m < kMeses; ++m)
-                l.realizada[m] = porMes[m].value(chave, 0);
+                l.realizada[m] = porMes[m].value(chave);
             for (size_t b = 0; b < kBimestres; ++b)
-                l.previsao[b] = porBimestre[b].value(chave, 0);
+                l.previsao[b] = porBimestre[b].value(chave);
         };
         if (std::any_of(doAno.begin(), doAno.end(),
                         [](const LinhaDeducao& d) { return d.n[0].has_value(); })) {
@@ -245,7 +245,7 @@ void RECEITA(const ContextoSiapc& c, EscritaPAD& e)
                                               : zeros13;
             // Deduction forecasts are always written negative.
             const bool deducao = l.codre.startsWith(QLatin1Char('9'));
-            for (const qint64 p : l.previsao)
+            for (const Decimal& p : l.previsao)
                 t += deducao ? QLatin1Char('-') + CampoAbsoluto(p, 11) : CampoAbsoluto(p, 12);
             t += CodigoDeducaoTce(l.codreRef) + CampoNumerico(l.recurso.trimmed(), 4);
             emissor.escreve(t);

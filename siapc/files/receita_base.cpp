@@ -35,32 +35,19 @@ QString ChaveNivel(const QString& codigo, int nivel)
     return SemBrancosFinais(l > 0 ? codigo.left(l) : codigo);
 }
 
-qint64 Centavos(const Campo& valor)
+Decimal ValorExato(const Campo& valor)
 {
-    if (valor.isNull())
-        return 0;
-    Decimal d = valor.asDecimal();
-    // The amounts are NUMERIC(15,2) and their sums; a scale below 2 is
-    // widened exactly.
-    while (d.scale < 2) {
-        d.unscaled *= 10;
-        ++d.scale;
-    }
-    while (d.scale > 2) {
-        d.unscaled /= 10;
-        --d.scale;
-    }
-    return d.unscaled;
+    return valor.isNull() ? Decimal{} : valor.asDecimal();
 }
 
-QString CampoAbsoluto(qint64 centavos, int n)
+QString CampoAbsoluto(const Decimal& valor, int n)
 {
-    return CampoValor(ValorFixo(2, Decimal{centavos, 2}), n);
+    return CampoValor(ValorFixo(2, valor), n);
 }
 
-QString CampoMontante(qint64 centavos)
+QString CampoMontante(const Decimal& valor)
 {
-    return centavos >= 0 ? CampoAbsoluto(centavos, 13) : QLatin1Char('-') + CampoAbsoluto(centavos, 12);
+    return valor.unscaled >= 0 ? CampoAbsoluto(valor, 13) : QLatin1Char('-') + CampoAbsoluto(valor, 12);
 }
 
 QString CodigoDeducaoTce(const QString& codreRef)
@@ -193,21 +180,21 @@ std::pair<QString, QString> FichasPorNivel::unidadeRecurso(const Rubrica& r) con
     return {f->uniorcam.value_or(nada), f->recurso.value_or(nada)};
 }
 
-void SomasPorNivel::soma(const QString& codigo, int coluna, qint64 centavos)
+void SomasPorNivel::soma(const QString& codigo, int coluna, const Decimal& valor)
 {
-    std::vector<qint64>& v = porCodigo_[codigo];
+    std::vector<Decimal>& v = porCodigo_[codigo];
     if (v.empty())
-        v.assign(static_cast<size_t>(colunas_), 0);
-    v[static_cast<size_t>(coluna)] += centavos;
+        v.assign(static_cast<size_t>(colunas_), Decimal{});
+    v[static_cast<size_t>(coluna)] += valor;
 }
 
 void SomasPorNivel::fecha()
 {
     for (auto c = porCodigo_.cbegin(); c != porCodigo_.cend(); ++c) {
         for (int n = 1; n <= kNiveis; ++n) {
-            std::vector<qint64>& v = porNivel_[static_cast<size_t>(n - 1)][ChaveNivel(c.key(), n)];
+            std::vector<Decimal>& v = porNivel_[static_cast<size_t>(n - 1)][ChaveNivel(c.key(), n)];
             if (v.empty())
-                v.assign(static_cast<size_t>(colunas_), 0);
+                v.assign(static_cast<size_t>(colunas_), Decimal{});
             for (size_t i = 0; i < v.size(); ++i)
                 v[i] += c.value()[i];
         }
@@ -215,13 +202,13 @@ void SomasPorNivel::fecha()
     porCodigo_.clear();
 }
 
-qint64 SomasPorNivel::valor(const QString& codigo, const std::optional<int>& nivel, int coluna) const
+Decimal SomasPorNivel::valor(const QString& codigo, const std::optional<int>& nivel, int coluna) const
 {
     if (!NivelValido(nivel))
-        return 0;
-    const QHash<QString, std::vector<qint64>>& h = porNivel_[static_cast<size_t>(*nivel - 1)];
+        return {};
+    const QHash<QString, std::vector<Decimal>>& h = porNivel_[static_cast<size_t>(*nivel - 1)];
     const auto v = h.constFind(ChaveNivel(codigo, *nivel));
-    return v == h.constEnd() ? 0 : (*v)[static_cast<size_t>(coluna)];
+    return v == h.constEnd() ? Decimal{} : (*v)[static_cast<size_t>(coluna)];
 }
 
 void SomasPorNivel::le(Conexao& conexao, const QString& sql, const std::function<int(int)>& coluna)
@@ -240,7 +227,7 @@ void SomasPorNivel::le(Conexao& conexao, const QString& sql, const std::function
             if (c < 0)
                 continue;
         }
-        soma(SemBrancosFinais(q.campo(0).asString()), c, Centavos(q.campo(comColuna ? 2 : 1)));
+        soma(SemBrancosFinais(q.campo(0).asString()), c, ValorExato(q.campo(comColuna ? 2 : 1)));
     }
 }
 
@@ -271,13 +258,13 @@ std::vector<LinhaDeducao> LeDeducoes(Conexao& conexao, const QString& dataInicia
             l.nome[static_cast<size_t>(k)] = Texto(q.campo(i++));
         }
         for (size_t m = 0; m < 12; ++m) {
-            l.prevInicial[m] = Centavos(q.campo(i++));
-            l.prevAlt[m] = Centavos(q.campo(i++));
+            l.prevInicial[m] = ValorExato(q.campo(i++));
+            l.prevAlt[m] = ValorExato(q.campo(i++));
         }
         l.codreRef = Texto(q.campo(i++));
-        l.mes = Centavos(q.campo(i++));
-        l.orcadaInicial = Centavos(q.campo(i++));
-        l.orcadaAtual = Centavos(q.campo(i++));
+        l.mes = ValorExato(q.campo(i++));
+        l.orcadaInicial = ValorExato(q.campo(i++));
+        l.orcadaAtual = ValorExato(q.campo(i++));
         l.ficha.uniorcam = Texto(q.campo(i++));
         l.ficha.recurso = Texto(q.campo(i++));
         linhas.push_back(std::move(l));

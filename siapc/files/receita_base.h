@@ -8,7 +8,9 @@
 // The amounts are read once, already added up per code by the server, and
 // then summed per prefix of the level rule in memory: a chart row of level n
 // reads the sum of every code sharing its first L(n) characters from a hash
-// table instead of scanning the postings again. Amounts stay in exact cents.
+// table instead of scanning the postings again. Amounts stay exact at the
+// scale the database gives them (2, 4 or any) through every sum and are
+// rounded to cents only when a field is written.
 
 #include "format/decimal.h"
 
@@ -40,13 +42,14 @@ bool NivelValido(const std::optional<int>& nivel);
 // texts.
 QString ChaveNivel(const QString& codigo, int nivel);
 
-// An exact amount in hundredths; a NULL reads as 0.
-qint64 Centavos(const Campo& valor);
+// An amount exactly as stored, at its column's scale; a NULL reads as 0.
+Decimal ValorExato(const Campo& valor);
 // Amount with the sign in the first position: 13 digits when 0 or more,
-// "-" and 12 digits when negative.
-QString CampoMontante(qint64 centavos);
-// Digits only, no sign, zero-filled to n.
-QString CampoAbsoluto(qint64 centavos, int n);
+// "-" and 12 digits when negative. The sign is the exact value's, so an
+// amount below half a cent is written "-" and twelve zeros.
+QString CampoMontante(const Decimal& valor);
+// Digits only (cents, rounded half away from zero), no sign, zero-filled to n.
+QString CampoAbsoluto(const Decimal& valor, int n);
 // The court's three-digit deduction code of a deduction's reference code.
 QString CodigoDeducaoTce(const QString& codreRef);
 
@@ -103,12 +106,12 @@ private:
 class SomasPorNivel {
 public:
     explicit SomasPorNivel(int colunas) : colunas_(colunas) {}
-    void soma(const QString& codigo, int coluna, qint64 centavos);
+    void soma(const QString& codigo, int coluna, const Decimal& valor);
     // Builds the prefix totals; call once after the last soma().
     void fecha();
     // The amount summed over the codes sharing the prefix of a chart row of
     // that level; 0 when none does or the level is outside 1 to 11.
-    qint64 valor(const QString& codigo, const std::optional<int>& nivel, int coluna) const;
+    Decimal valor(const QString& codigo, const std::optional<int>& nivel, int coluna) const;
 
     // Reads "CODIGO, [COLUNA,] VALOR" rows of an aggregate statement; the
     // COLUNA (1-based, e.g. a month) is mapped through coluna().
@@ -116,8 +119,8 @@ public:
 
 private:
     int colunas_;
-    QHash<QString, std::vector<qint64>> porCodigo_;
-    std::array<QHash<QString, std::vector<qint64>>, kNiveis> porNivel_;
+    QHash<QString, std::vector<Decimal>> porCodigo_;
+    std::array<QHash<QString, std::vector<Decimal>>, kNiveis> porNivel_;
 };
 
 // One row of RECEITA_NIVEL_DEDUCOES_TCE joined to the deduction's ficha.
@@ -125,8 +128,8 @@ struct LinhaDeducao {
     int numero = 0;  // the ficha
     std::array<std::optional<QString>, kNiveis> n, nome;
     std::optional<QString> codreRef;
-    qint64 mes = 0, orcadaInicial = 0, orcadaAtual = 0;
-    std::array<qint64, 12> prevInicial{}, prevAlt{};
+    Decimal mes, orcadaInicial, orcadaAtual;
+    std::array<Decimal, 12> prevInicial{}, prevAlt{};
     DadosFicha ficha;
 };
 // The procedure called for the period (dates as 'dd.mm.yyyy'), restricted by

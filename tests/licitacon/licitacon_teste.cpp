@@ -30,9 +30,18 @@ QVariantMap com(QVariantMap base, const QVariantMap& valores)
     return base;
 }
 
+BancoTeste Banco(const QString& ddl)
+{
+    if (ddl.isEmpty())
+        return BancoTeste::suite();
+    return BancoTeste(ddl, QStringLiteral("KLAV2017.FDB"));
+}
+
 }  // namespace
 
-LicitaconTeste::LicitaconTeste()
+LicitaconTeste::LicitaconTeste() : LicitaconTeste(QString()) {}
+
+LicitaconTeste::LicitaconTeste(const QString& ddl) : db(Banco(ddl))
 {
     qputenv("KLAV_DIR", programa.path().toUtf8());
     db.linha("CADCLI", {{"MEXER", "2017"}, {"CLNT1", "MUNICIPIO DE TESTE"}});

@@ -22,6 +22,9 @@
 class LicitaconTeste : public ::testing::Test {
 protected:
     LicitaconTeste();
+    // The same on a database built from ddl (the suite with other column
+    // types, say) instead of the suite's own scripts.
+    explicit LicitaconTeste(const QString& ddl);
     ~LicitaconTeste() override;
 
     // The window's button, with TCERS_PARAM read again as on opening it.
@@ -55,7 +58,7 @@ protected:
     QString valor(const QString& sql);  // first column of the first row, as text
     QStringList errosLog() const;       // "SEQ TIPO ID: ERRO"
 
-    BancoTeste db = BancoTeste::suite();
+    BancoTeste db;
     QTemporaryDir programa, saida;
     Tdm dm;
     TdmLicitacon lc{dm, programa.path() + QLatin1Char('/')};

@@ -1,6 +1,7 @@
 // The lot, item and proposal files: LOTE, ITEM, PROPOSTA, LOTE_PROP, ITEM_PROP.
 
 #include "tests/licitacon/licitacon_teste.h"
+#include "tests/support/suite_valores.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ qsizetype campos(const QString& linha)
 
 class Lotes : public LicitaconTeste {
 protected:
-    Lotes()
+    explicit Lotes(const QString& ddl = {}) : LicitaconTeste(ddl)
     {
         db.linha("DESFOR", {{"CODIF", 10},
                             {"NOME", "ACME LTDA"},
@@ -334,6 +335,44 @@ TEST_F(Lotes, LotThatIsNoNumberIsLogged)
     EXPECT_EQ(detalhes("LOTE.txt"), QStringList{"8|2017|CNC|A||1,00|0,00|A|J|12345678000199|||N||"});
     EXPECT_EQ(errosLog(), QStringList{"LLO04 LOTE LICITAÇÃO: 000008/17: Número do Lote ou do Item não é um "
                                       "número inteiro: \"A\"."});
+}
+
+// Quantities and prices with more decimals than the files write, on a
+// database whose amount and quantity columns are binary floats: each field
+// is rounded once, from the stored value, and the homologated unit price
+// agrees with the total beside it.
+class LotesEmDouble : public Lotes {
+protected:
+    LotesEmDouble() : Lotes(DdlSuiteComValores(QStringLiteral("DOUBLE PRECISION"), true)) {}
+};
+
+TEST_F(LotesEmDouble, QuantitiesAndPricesRoundOnceFromTheStoredValue)
+{
+    licitacaoCom(1, {{"ESPECIETCE", 8}, {"DISCR7", "MENOR PRECO"}, {"DTENV", QDate(2017, 4, 2)}});
+    item(1, 1, {}, "OLEO", "KG", "2.004951", "1.234951", "2.48");
+    item(1, 2, {}, "SAL", "KG", "1", "10.004951", "10.004951");
+    status(1, 1, {}, 1);
+    status(1, 2, {}, 2);
+    licitante(1, 10, "A");
+    proposta(1, 10, 1, "1.234951", "2.48", 1);
+    proposta(1, 10, 2, "10.004951", "10.004951", 1);
+    final(1, 10, 1, "1.234951", "2.48", 1);
+    final(1, 10, 2, "10.004951", "10.004951", 1);
+    so({"ITEM", "ITEM_PROP"});
+    gera();
+
+    // 2,004951 units at 1,234951 are 2,00 and 1,23, not 2,01 and 1,24
+    // through four decimals; 10,004951 is 10,00 as unit price, total and
+    // homologated unit price alike.
+    EXPECT_EQ(detalhes("ITEM.txt"),
+              (QStringList{
+                  "1|2017|PRE|1|1|1|OLEO|2,00|KG|1,23|2,48||||||A|1,24|2,48|||M|||J|12345678000199|||N||",
+                  "1|2017|PRE|2|2|2|SAL|1,00|KG|10,00|10,00||||||A|10,00|10,00|||M|||J|12345678000199|||N||",
+              }));
+    EXPECT_EQ(detalhes("ITEM_PROP.txt"), (QStringList{
+                                             "1|2017|PRE|J|12345678000199|1|1||||1,23|2,48|||C||H",
+                                             "1|2017|PRE|J|12345678000199|2|2||||10,00|10,00|||C||H",
+                                         }));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ QVariantMap com(QVariantMap padrao, const QVariantMap& proprios)
 
 }  // namespace
 
-ExecucaoTeste::ExecucaoTeste()
+ExecucaoTeste::ExecucaoTeste(const QString& ddl) : GeracaoTeste(ddl)
 {
     db.linha("TABEMPRESA", {{"EMPRESA", 2}, {"NOME", "CAMARA MUNICIPAL"}, {"TIPO", 2}, {"CODAUDESP", 2}});
     db.linha("DESFOR", {{"CODIF", 55}, {"NOME", "PAPELARIA"}});

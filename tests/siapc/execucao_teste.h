@@ -11,7 +11,7 @@
 // defaults overridden by the test's own values.
 class ExecucaoTeste : public GeracaoTeste {
 protected:
-    ExecucaoTeste();
+    explicit ExecucaoTeste(const QString& ddl = {});  // the suite's own scripts when empty
 
     // An allocation with the classification of allocation 10
     // (02.01.04.122.0001.2001, element 3.3.90.30, link 501/040, source 0040).

@@ -25,9 +25,18 @@ private:
 [[maybe_unused]] ::testing::Environment* const kAplicacao =
     ::testing::AddGlobalTestEnvironment(new AplicacaoQt);
 
+BancoTeste Banco(const QString& ddl)
+{
+    if (ddl.isEmpty())
+        return BancoTeste::suite();
+    return BancoTeste(ddl, QStringLiteral("KLAV2017.FDB"));
+}
+
 }  // namespace
 
-GeracaoTeste::GeracaoTeste()
+GeracaoTeste::GeracaoTeste() : GeracaoTeste(QString()) {}
+
+GeracaoTeste::GeracaoTeste(const QString& ddl) : db(Banco(ddl))
 {
     qputenv("KLAV_DIR", programa.path().toUtf8());
     db.linha("CADCLI", {{"MEXER", "2017"}, {"CLNT1", "MUNICIPIO DE TESTE"}});

@@ -21,6 +21,9 @@
 class GeracaoTeste : public ::testing::Test {
 protected:
     GeracaoTeste();
+    // The same on a database built from ddl (the suite with other column
+    // types, say) instead of the suite's own scripts.
+    explicit GeracaoTeste(const QString& ddl);
     ~GeracaoTeste() override;
 
     void marcaSo(std::initializer_list<const char*> itens);
@@ -43,7 +46,7 @@ protected:
     QStringList arquivosNaSaida() const;
     QString param(const char* coluna);  // a column of the TCERS_PARAM row
 
-    BancoTeste db = BancoTeste::suite();
+    BancoTeste db;
     QTemporaryDir programa, saida, anterior;
     Tdm dm;
     TdmPAD pad{dm, programa.path() + QLatin1Char('/')};

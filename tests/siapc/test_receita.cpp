@@ -6,6 +6,7 @@
 #include "siapc/files/receita_base.h"
 #include "tests/siapc/execucao_teste.h"
 #include "tests/siapc/receita_oraculo.h"
+#include "tests/support/suite_valores.h"
 
 #include <QRegularExpression>
 #include <array>
@@ -69,7 +70,7 @@ QStringList Textos(const std::vector<L>& linhas)
 
 class Receita : public ExecucaoTeste {
 protected:
-    Receita()
+    explicit Receita(const QString& ddl = {}) : ExecucaoTeste(ddl)
     {
         marcaSo({"BAL_REC", "RECEITA"});
         db.linha("TABEMPRESA",
@@ -252,10 +253,34 @@ TEST(ReceitaBase, LevelPrefixesAndCourtDeductionCodes)
     for (const auto& [ref, tce] : codigos)
         EXPECT_EQ(CodigoDeducaoTce(ref), tce) << ref;
 
-    EXPECT_EQ(CampoMontante(123456), "0000000123456");
-    EXPECT_EQ(CampoMontante(-123456), "-000000123456");
-    EXPECT_EQ(CampoMontante(0), kZ13);
-    EXPECT_EQ(CampoAbsoluto(-123456, 12), "000000123456");
+    EXPECT_EQ(CampoMontante(Decimal{123456, 2}), "0000000123456");
+    EXPECT_EQ(CampoMontante(Decimal{-123456, 2}), "-000000123456");
+    EXPECT_EQ(CampoMontante(Decimal{0, 2}), kZ13);
+    EXPECT_EQ(CampoAbsoluto(Decimal{-123456, 2}, 12), "000000123456");
+}
+
+// An amount at any scale is rounded to cents only here, half away from
+// zero, and its sign is that of the exact value.
+TEST(ReceitaBase, AmountFieldsRoundTheExactValue)
+{
+    using namespace receita;
+    const struct {
+        Decimal valor;
+        const char* montante;
+        const char* absoluto12;
+    } casos[] = {
+        {{200080, 4}, "0000000002001", "000000002001"},   // 20,0080
+        {{200040, 4}, "0000000002000", "000000002000"},   // 20,0040
+        {{-40, 4}, "-000000000000", "000000000000"},      // below half a cent, negative
+        {{-50, 4}, "-000000000001", "000000000001"},      // half a cent, away from zero
+        {{49, 4}, "0000000000000", "000000000000"},       //
+        {{1000050, 4}, "0000000010001", "000000010001"},  // 100,0050
+        {{7, 0}, "0000000000700", "000000000700"},        // an INTEGER column
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(CampoMontante(c.valor), c.montante) << c.valor.unscaled << "e-" << c.valor.scale;
+        EXPECT_EQ(CampoAbsoluto(c.valor, 12), c.absoluto12) << c.valor.unscaled << "e-" << c.valor.scale;
+    }
 }
 
 // ---- the files ---------------------------------------------------------------
@@ -466,5 +491,140 @@ TEST_F(Receita, NoValidCodeNoBalanceLines)
     EXPECT_EQ(detalhes("BAL_REC.txt", 243), QStringList());
     EXPECT_EQ(detalhes("RECEITA.txt", 259).size(), 1);
 }
+
+// ---- amounts at the database's own scale -----------------------------------
+
+// The revenue files on a database whose amount columns (postings, budget,
+// forecasts and alterations, the deduction procedure's outputs) are not
+// NUMERIC(15,2).
+class ReceitaTipada : public Receita, public ::testing::WithParamInterface<const char*> {
+protected:
+    ReceitaTipada() : Receita(DdlSuiteComValores(QString::fromLatin1(GetParam()))) {}
+
+    // Amounts below a cent: each only adds up to a cent with others, which
+    // a cut to cents before adding loses.
+    void centavosFracionados()
+    {
+        rubrica("1000.00.00.00.00.00.00", "RECEITAS CORRENTES", 1, "S");
+        rubrica("1100.00.00.00.00.00.00", "RECEITA TRIBUTARIA", 2, "S");
+        rubrica("1112.02.00.00.00.00.00", "IPTU", 5, "A");
+        rubrica("1112.08.00.00.00.00.00", "ITBI", 5, "A");
+        rubrica("1200.00.00.00.00.00.00", "CONTRIBUICOES", 2, "S");
+        rubrica("1210.01.00.00.00.00.00", "CONTRIBUICAO A", 5, "A");
+        rubrica("1210.02.00.00.00.00.00", "CONTRIBUICAO B", 5, "A");
+        rubrica("1210.03.00.00.00.00.00", "CONTRIBUICAO C", 5, "A");
+        ficha(1, 1, "1112.02.00.00.00.00.00");
+        ficha(2, 1, "1112.08.00.00.00.00.00");
+        ficha(5, 1, "1210.01.00.00.00.00.00");
+        ficha(6, 1, "1210.02.00.00.00.00.00");
+        ficha(7, 1, "1210.03.00.00.00.00.00");
+        ficha(21, 1, "91112.02.00.00.00.00.00", "0401", "501", "031", "0031");
+        db.linha("RECORC_DEDUCOES", {{"CODRE", "1112.02.00.00.00.00.00"}, {"COD_TCE", "951112020000000000"}});
+
+        // Two postings of a month that cross a cent together.
+        posta(1, QDate(2017, 1, 10), "10.0040");
+        posta(1, QDate(2017, 1, 20), "10.0040");
+        // A reversal below half a cent: rounds to zero, stays negative.
+        posta(2, QDate(2017, 2, 5), "-0.0040");
+        // Three codes below half a cent each; their level total is a cent.
+        for (const int f : {5, 6, 7})
+            posta(f, QDate(2017, 1, 15), "0.0040");
+        // A deduction of more than half a cent.
+        posta(21, QDate(2017, 1, 10), "-0.0060");
+
+        db.linha("RECORC", {{"CODRE", "1112.02.00.00.00.00.00"}, {"EMPRESA", 1}, {"TOTOR", "1000.0030"}});
+        db.linha("RECORC", {{"CODRE", "91112.02.00.00.00.00.00"}, {"EMPRESA", 1}, {"TOTOR", "-10.0050"}});
+        alteracao(1, QDate(2017, 3, 15), "0.0030");
+        previsao("1112.02.00.00.00.00.00", {"100.0050", "0.0000", "0.0030"});
+        previsao("91112.02.00.00.00.00.00", {"-0.0050"});
+        for (const char* codigo : {"1112.08.00.00.00.00.00", "1210.01.00.00.00.00.00",
+                                   "1210.02.00.00.00.00.00", "1210.03.00.00.00.00.00"})
+            previsao(codigo, {});
+    }
+};
+
+TEST_P(ReceitaTipada, SubCentAmountsAreAddedExactlyAndRoundedOnlyInTheField)
+{
+    centavosFracionados();
+    bimestre(2);
+    ASSERT_EQ(gera(), TdmPAD::Preparo::Pronto);
+
+    // Budget 1000,0030 and an alteration of 0,0030: 1000,00 and 1000,01.
+    const QString orcada = "0000000100000", atualizada = "0000000100001";
+    const QString deducaoOrcada = "-000000001001", deducaoRealizada = "-000000000001";
+    const std::vector<LinhaBalRec> balRec = {
+        // 20,0080 + 0,0120 - 0,0040
+        {"00001000000000000000", "0000", orcada, "0000000002002", "0000", "RECEITAS CORRENTES", "S", "01",
+         "000", atualizada},
+        // 20,0080 - 0,0040
+        {"00001100000000000000", "0000", orcada, "0000000002000", "0000", "RECEITA TRIBUTARIA", "S", "02",
+         "000", atualizada},
+        {"00001112020000000000", "0401", orcada, "0000000002001", "1001", "IPTU", "A", "05", "000",
+         atualizada},
+        {"00001112080000000000", "0401", kZ13, "-000000000000", "1001", "ITBI", "A", "05", "000", kZ13},
+        {"00001200000000000000", "0000", kZ13, "0000000000001", "0000", "CONTRIBUICOES", "S", "02", "000",
+         kZ13},
+        {"00001210010000000000", "0401", kZ13, kZ13, "1001", "CONTRIBUICAO A", "A", "05", "000", kZ13},
+        {"00001210020000000000", "0401", kZ13, kZ13, "1001", "CONTRIBUICAO B", "A", "05", "000", kZ13},
+        {"00001210030000000000", "0401", kZ13, kZ13, "1001", "CONTRIBUICAO C", "A", "05", "000", kZ13},
+        {"00090000000000000000", "0000", deducaoOrcada, deducaoRealizada, "0000", "(R) DEDUCOES DA RECEITA",
+         "S", "01", "000", deducaoOrcada},
+        {"00091000000000000000", "0000", deducaoOrcada, deducaoRealizada, "0000", "RECEITAS CORRENTES", "S",
+         "02", "000", deducaoOrcada},
+        {"00091100000000000000", "0000", deducaoOrcada, deducaoRealizada, "0000", "RECEITA TRIBUTARIA", "S",
+         "03", "000", deducaoOrcada},
+        {"00091112020000000000", "0401", deducaoOrcada, deducaoRealizada, "1031", "IPTU", "A", "06", "105",
+         deducaoOrcada},
+    };
+    EXPECT_EQ(detalhes("BAL_REC.txt", 243), Textos(balRec));
+
+    const auto meses = [](const QString& jan, const QString& fev) {
+        return std::array<QString, 12>{jan, fev, kZ13, kZ13, kZ13, kZ13, kZ13, kZ13, kZ13, kZ13, kZ13, kZ13};
+    };
+    // Forecast: 100,0050 in January; 0,0030 in March and an alteration of
+    // 0,0030 in March. Deductions: -0,0050 in January, always with "-".
+    const std::array<QString, 6> previsao{"000000010001", "000000000001", kZ12, kZ12, kZ12, kZ12};
+    const std::array<QString, 6> semPrevisao{kZ12, kZ12, kZ12, kZ12, kZ12, kZ12};
+    const std::array<QString, 6> previsaoDeducao{"-00000000001", "-00000000000", "-00000000000",
+                                                 "-00000000000", "-00000000000", "-00000000000"};
+    const auto deducao = meses("-000000000001", kZ13);
+    const std::vector<LinhaReceita> receita = {
+        {"00001000000000000000", "0000", meses("0000000002002", "-000000000000"), previsao},
+        {"00001100000000000000", "0000", meses("0000000002001", "-000000000000"), previsao},
+        {"00001112020000000000", "0401", meses("0000000002001", kZ13), previsao, "000", "1001"},
+        {"00001112080000000000", "0401", meses(kZ13, "-000000000000"), semPrevisao, "000", "1001"},
+        {"00001200000000000000", "0000", meses("0000000000001", kZ13), semPrevisao},
+        {"00001210010000000000", "0401", meses(kZ13, kZ13), semPrevisao, "000", "1001"},
+        {"00001210020000000000", "0401", meses(kZ13, kZ13), semPrevisao, "000", "1001"},
+        {"00001210030000000000", "0401", meses(kZ13, kZ13), semPrevisao, "000", "1001"},
+        {"00090000000000000000", "0000", deducao, previsaoDeducao},
+        {"00091000000000000000", "0000", deducao, previsaoDeducao},
+        {"00091100000000000000", "0000", deducao, previsaoDeducao},
+        {"00091112020000000000", "0401", deducao, previsaoDeducao, "105", "1031"},
+    };
+    EXPECT_EQ(detalhes("RECEITA.txt", 259), Textos(receita));
+}
+
+INSTANTIATE_TEST_SUITE_P(ValoresFracionados, ReceitaTipada,
+                         ::testing::Values("NUMERIC(18,4)", "DOUBLE PRECISION"));
+
+// The long-form statements sum every level in the database itself: the
+// files agree with them on each type, sub-cent amounts included.
+class ReceitaEmOutroTipo : public ReceitaTipada {};
+
+TEST_P(ReceitaEmOutroTipo, SameAsTheLongFormStatementsInEveryMode)
+{
+    plano();
+    posta(1, QDate(2017, 1, 11), "0.0049");
+    posta(1, QDate(2017, 1, 12), "0.0049");
+    posta(11, QDate(2017, 2, 11), "-0.0051");
+    posta(2, QDate(2017, 3, 1), "0.0025");
+    posta(21, QDate(2017, 1, 11), "-0.0055");
+    alteracao(1, QDate(2017, 2, 1), "0.0026");
+    comparaEmTodosOsModos();
+}
+
+INSTANTIATE_TEST_SUITE_P(TiposDeValor, ReceitaEmOutroTipo,
+                         ::testing::Values("NUMERIC(18,4)", "DOUBLE PRECISION", "INTEGER"));
 
 }  // namespace

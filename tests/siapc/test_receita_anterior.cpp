@@ -407,7 +407,7 @@ TEST_F(ReceitaAnterior, LastDecembersFilesOfThisProgramGiveBackTheirFields)
     q.abre("select extract(month from DTREC), sum(VAREC) from RECEIT where FICHA = 1 group by 1");
     for (; !q.eof(); q.proximo())
         iptuPorMes[static_cast<size_t>(q.campo(0).asInteger() - 1)] =
-            receita::CampoMontante(q.campo(1).asDecimal().unscaled);
+            receita::CampoMontante(q.campo(1).asDecimal());
 
     db.executa("UPDATE CADCLI SET MEXER = '2018'");
     entrada.dataIni = "01/11/2018";
@@ -424,8 +424,8 @@ TEST_F(ReceitaAnterior, LastDecembersFilesOfThisProgramGiveBackTheirFields)
 
     const QString iptu = "00001112020000000000";
     EXPECT_EQ(brecAnt.filter(QRegularExpression("^" + iptu)),
-              QStringList({iptu + "0401" + "0000001200000" + receita::CampoMontante(iptuNoAno) + "1001" +
-                           Brancos("IPTU - COTA FINALIZADORA", 170) + "A05000"}));
+              QStringList({iptu + "0401" + "0000001200000" + receita::CampoMontante(Decimal{iptuNoAno, 2}) +
+                           "1001" + Brancos("IPTU - COTA FINALIZADORA", 170) + "A05000"}));
     EXPECT_EQ(iptuNoAno, 26545);  // 1000.00 - 1234.56 + 500.00 + 0.01
     QString meses;
     for (const QString& m : iptuPorMes)
