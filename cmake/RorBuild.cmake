@@ -42,7 +42,7 @@ if(ROR_PCH)
   set(_ror_pch_libs_core Qt6::Core ror_options)
   set(_ror_pch_libs_gui Qt6::Widgets Qt6::PrintSupport ror_options)
   set(_ror_pch_libs_teste Qt6::Core GTest::gtest GTest::gmock ror_options)
-  set(_ror_pch_libs_teste_gui Qt6::Widgets Qt6::PrintSupport Qt6::Test GTest::gtest GTest::gmock ror_options)
+  set(_ror_pch_libs_teste_gui Qt6::Widgets Qt6::PrintSupport GTest::gtest GTest::gmock ror_options)
 endif()
 
 # ror_pch(<core|gui|teste|teste_gui> <targets...>)

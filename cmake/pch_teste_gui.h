@@ -1,9 +1,9 @@
-// Test programs that drive windows: the window headers, Qt Test and GoogleTest.
+// Test programs that drive windows: the window headers and GoogleTest. Qt
+// Test stays out: it takes each test program's own folder as a macro, so a
+// header compiled with it would serve one program only.
 #pragma once
 
 #include "cmake/pch_gui.h"
 
-#include <QSignalSpy>
-#include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
