@@ -6,4 +6,9 @@ here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/build.sh"
 cd "$here/build"
 export QT_QPA_PLATFORM=offscreen
+# The embedded engine's lock files in a folder of the tests' own: a process
+# outside the tests that holds (or died holding) a lock in the machine-wide
+# folder cannot make them wait.
+export FIREBIRD_LOCK="$here/build/firebird-lock"
+mkdir -p "$FIREBIRD_LOCK"
 ctest --output-on-failure -j"$(nproc)" "$@"
