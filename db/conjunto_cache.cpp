@@ -537,8 +537,9 @@ void ConjuntoCache::exclui()
     if (vazio())
         throw ErroConjunto(QStringLiteral("Cannot perform this operation on an empty dataset"));
     Registro* r = visao_[static_cast<size_t>(atual_)];
-    aplicadosSemConfirmar_.erase(std::remove(aplicadosSemConfirmar_.begin(), aplicadosSemConfirmar_.end(), r),
-                                 aplicadosSemConfirmar_.end());
+    aplicadosSemConfirmar_.erase(
+        std::remove(aplicadosSemConfirmar_.begin(), aplicadosSemConfirmar_.end(), r),
+        aplicadosSemConfirmar_.end());
     const auto it =
         std::find_if(registros_.begin(), registros_.end(), [&](const auto& p) { return p.get() == r; });
     if (r->situacao != Registro::Situacao::Inserido) {

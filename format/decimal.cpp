@@ -10,8 +10,8 @@
 
 namespace {
 
-// Sums and rescalings are worked out in 128 bits, which no two 18-digit
-// operands can leave; only the result must fit the 64 bits of a Decimal.
+// Sums, products and rescalings are worked out in 128 bits, with every step
+// checked; only the result must fit the 64 bits of a Decimal.
 __extension__ typedef __int128 Largo;
 
 constexpr qint64 kMin64 = std::numeric_limits<qint64>::min();
@@ -242,6 +242,20 @@ Decimal operator+(const Decimal& a, const Decimal& b)
         }
     }
     foraDoLimite(Texto(a) + QStringLiteral(" + ") + Texto(b));
+}
+
+Decimal operator*(const Decimal& a, const Decimal& b)
+{
+    Largo produto = Largo(a.unscaled) * b.unscaled;  // two 64-bit factors always fit
+    Decimal d{0, a.scale + b.scale};
+    while (!cabe64(produto) && produto % 10 == 0) {
+        produto /= 10;
+        --d.scale;
+    }
+    if (!cabe64(produto))
+        foraDoLimite(Texto(a) + QStringLiteral(" * ") + Texto(b));
+    d.unscaled = static_cast<qint64>(produto);
+    return d;
 }
 
 Decimal operator-(const Decimal& a)

@@ -48,6 +48,9 @@ struct Decimal {
     friend Decimal operator+(const Decimal& a, const Decimal& b);
     Decimal& operator+=(const Decimal& b) { return *this = *this + b; }
     friend Decimal operator-(const Decimal& a);
+    // Exact product at the sum of the scales (or a coarser one that loses
+    // nothing). Throws ErroRor when it does not fit 18 digits.
+    friend Decimal operator*(const Decimal& a, const Decimal& b);
 
     // Numeric equality and order: 1.50 == 1.5.
     friend bool operator==(const Decimal& a, const Decimal& b);

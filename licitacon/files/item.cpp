@@ -29,7 +29,8 @@ QString sql(const ContextoLicitacon& c)
                QStringLiteral(" as TP_NIVEL_JULGAMENTO, ") + VencedorSql() +
                QStringLiteral(" as VENCEDOR, I.ITEM as ITEM_CHAVE, ") + UnitarioEstimadoSql(n) +
                QStringLiteral(" as VL_UNITARIO_ESTIMADO, I.VATOMED1 as VL_TOTAL_ESTIMADO, ") +
-               HomologadoSql(n) + QStringLiteral(" as VL_TOTAL_HOMOLOGADO");
+               HomologadoSql(n) + QStringLiteral(" as VL_TOTAL_HOMOLOGADO, ") + PartesSql(n) +
+               QStringLiteral(" as PARTES");
     };
     return QStringLiteral("select G.*, F.CODIF, F.NOME, ") + TipoDocumentoSql(QStringLiteral("F")) +
            QStringLiteral(
@@ -39,7 +40,7 @@ QString sql(const ContextoLicitacon& c)
                "TB.PROCLIC, TB.TP_ORCAMENTO, TB.QT_ITENS, TB.FASE, TB.TP_NIVEL_JULGAMENTO, "
                "min(TB.VENCEDOR) as VENCEDOR, sum(TB.VL_UNITARIO_ESTIMADO) as VL_UNITARIO_ESTIMADO, "
                "sum(TB.VL_TOTAL_ESTIMADO) as VL_TOTAL_ESTIMADO, "
-               "sum(TB.VL_TOTAL_HOMOLOGADO) as VL_TOTAL_HOMOLOGADO from (") +
+               "sum(TB.VL_TOTAL_HOMOLOGADO) as VL_TOTAL_HOMOLOGADO, max(TB.PARTES) as PARTES from (") +
            UniaoLotes(c, b) +
            QStringLiteral(
                ") TB group by 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15) G "
@@ -55,7 +56,7 @@ QString sql(const ContextoLicitacon& c)
 QString UnitarioHomologado(const Consulta& r)
 {
     const std::optional<Decimal> unitario =
-        Decimal::quotient(r.campo("VL_TOTAL_HOMOLOGADO").asDecimal(), r.campo("QT_ITENS").asDecimal(), 2);
+        Homologado(r, "VL_TOTAL_HOMOLOGADO", r.campo("QT_ITENS").asDecimal());
     return unitario ? ValorFixo(2, *unitario) : QString();
 }
 
@@ -98,9 +99,10 @@ void ITEM(const ContextoLicitacon& c, EscritaLC& e)
               << seObra(QStringLiteral("1"))                                          // 15
               << seObra(QStringLiteral("COTACAO"))                                    // 16
               << (nivel == QLatin1String("I") && homologado ? Texto(r, "TP_RESULTADO_LOTE")
-                                                            : QString())           // 17
-              << (homologado ? UnitarioHomologado(r) : QString())                  // 18
-              << (homologado ? Valor(r, "VL_TOTAL_HOMOLOGADO") : QString())        // 19
+                                                            : QString())  // 17
+              << (homologado ? UnitarioHomologado(r) : QString())         // 18
+              << (homologado ? ValorFixo(2, Homologado(r, "VL_TOTAL_HOMOLOGADO").value_or(Decimal{}))
+                             : QString())                                          // 19
               << seObra(QStringLiteral("0,00")) << seObra(QStringLiteral("0,00"))  // 20, 21
               << Texto(r, "TP_ORCAMENTO")                                          // 22
               << QString() << QString()                                            // 23, 24

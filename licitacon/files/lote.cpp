@@ -38,7 +38,8 @@ QString sql(const ContextoLicitacon& c)
                QStringLiteral(" as DS_LOTE, ") + NivelSql(n) + QStringLiteral(" as TP_NIVEL_JULGAMENTO, ") +
                VencedorSql() +
                QStringLiteral(" as VENCEDOR, I.ITEM as ITEM_CHAVE, I.VATOMED1 as VL_ESTIMADO, ") +
-               HomologadoSql(n) + QStringLiteral(" as VL_HOMOLOGADO");
+               HomologadoSql(n) + QStringLiteral(" as VL_HOMOLOGADO, ") + PartesSql(n) +
+               QStringLiteral(" as PARTES");
     };
     return QStringLiteral("select G.*, F.CODIF, F.NOME, ") + TipoDocumentoSql(QStringLiteral("F")) +
            QStringLiteral(
@@ -46,7 +47,7 @@ QString sql(const ContextoLicitacon& c)
                "select TB.NR_LICITACAO, TB.ANO_LICITACAO, TB.PROCLIC, TB.CD_TIPO_MODALIDADE, "
                "TB.TP_RESULTADO_LOTE, TB.NR_LOTE, TB.FASE, TB.DS_LOTE, TB.TP_NIVEL_JULGAMENTO, "
                "min(TB.VENCEDOR) as VENCEDOR, sum(TB.VL_ESTIMADO) as VL_ESTIMADO, "
-               "sum(TB.VL_HOMOLOGADO) as VL_HOMOLOGADO from (") +
+               "sum(TB.VL_HOMOLOGADO) as VL_HOMOLOGADO, max(TB.PARTES) as PARTES from (") +
            UniaoLotes(c, b) +
            QStringLiteral(
                ") TB group by 1,2,3,4,5,6,7,8,9) G left join DESFOR F on F.CODIF = G.VENCEDOR "
@@ -79,11 +80,12 @@ void LOTE(const ContextoLicitacon& c, EscritaLC& e)
               << NumeroLote(e, Texto(r, "NR_LOTE"), licitacao, "LLO04")               // 4
               << RemoveQuebras(Texto(r, "DS_LOTE")).left(500)                         // 5
               << Valor(r, "VL_ESTIMADO")                                              // 6
-              << (homologado ? Valor(r, "VL_HOMOLOGADO") : QString())                 // 7
-              << Texto(r, "TP_RESULTADO_LOTE")                                        // 8
-              << (vencedor ? Texto(r, "TP_DOCUMENTO") : QString())                    // 9
-              << (vencedor ? Texto(r, "NR_DOCUMENTO") : QString());                   // 10
-            if (direta) {                                                             // 11, 12
+              << (homologado ? ValorFixo(2, Homologado(r, "VL_HOMOLOGADO").value_or(Decimal{}))
+                             : QString())                            // 7
+              << Texto(r, "TP_RESULTADO_LOTE")                       // 8
+              << (vencedor ? Texto(r, "TP_DOCUMENTO") : QString())   // 9
+              << (vencedor ? Texto(r, "NR_DOCUMENTO") : QString());  // 10
+            if (direta) {                                            // 11, 12
                 l << Texto(r, "TP_DOCUMENTO");
                 l.ultimo(Texto(r, "NR_DOCUMENTO"));
             } else {

@@ -119,24 +119,35 @@ QString UnitarioEstimadoSql(NivelLote n)
                                    : QStringLiteral("cast(I.VATOMED1 as numeric(18,6))");
 }
 
-QString HomologadoSql(NivelLote n)
+QString HomologadoSql(NivelLote)
 {
-    const QString vencedor = QStringLiteral(
+    return QStringLiteral(
         "(select sum(cast(CFIM.VATOF as numeric(18,6))) from CADPRO_FINAL CFIM where CFIM.NUMLIC = S.NUMLIC "
         "and CFIM.ULT_SESSAO = S.SESSAO and CFIM.ITEMP = S.ITEMP and CFIM.SUBEM = 1)");
+}
+
+QString PartesSql(NivelLote n)
+{
     switch (n) {
         case NivelLote::Global:
-            return vencedor +
-                   QStringLiteral(" / (select count(X.NUMLIC) from CADPROLIC X where X.NUMLIC = S.NUMLIC)");
+            return QStringLiteral("(select count(X.NUMLIC) from CADPROLIC X where X.NUMLIC = S.NUMLIC)");
         case NivelLote::PorLote:
-            return vencedor +
-                   QStringLiteral(
-                       " / (select count(X.LOTELIC) from CADPROLIC X where X.NUMLIC = S.NUMLIC and "
-                       "X.LOTELIC = S.LOTELIC)");
+            return QStringLiteral(
+                "(select count(X.LOTELIC) from CADPROLIC X where X.NUMLIC = S.NUMLIC and X.LOTELIC = "
+                "S.LOTELIC)");
         case NivelLote::PorItem:
             break;
     }
-    return vencedor;
+    return QStringLiteral("cast(1 as bigint)");
+}
+
+std::optional<Decimal> Homologado(const Consulta& r, const char* coluna, const Decimal& por)
+{
+    // Every row of a line shares the same number of parts: the items of its
+    // procurement or of its lot.
+    const Campo partes = r.campo("PARTES");
+    const Decimal n = partes.isNull() ? Decimal{1, 0} : partes.asDecimal();
+    return Decimal::quotient(r.campo(coluna).asDecimal(), n * por, 2);
 }
 
 QString ResultadoLoteSql()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "format/decimal.h"
+
 #include <QString>
 #include <functional>
+#include <optional>
 
 class Consulta;
 class EscritaLC;
@@ -43,10 +46,18 @@ QString UnidadeSql(NivelLote n);           // 'UN' or the court's unit code
 QString OrcamentoSql(NivelLote n);         // 'E', or 'S' service / 'M' material
 QString QuantidadeSql(NivelLote n);        // 1 or the item's quantity
 QString UnitarioEstimadoSql(NivelLote n);  // the lot's total or the item's unit price
-// The winning final result of the status item, the procurement's or lot's
-// shared equally among its items (six decimals, so the shares add up to
-// the whole).
+// The winning final result of the status item (the procurement's, the
+// lot's or the item's), whole, and the number of items it is shared among
+// equally (1 by item). A line adds up its items' results and divides once
+// (Homologado): shares cut to a few decimals and added back could fall a
+// cent short of the whole.
 QString HomologadoSql(NivelLote n);
+QString PartesSql(NivelLote n);
+// The homologated amount of a line whose rows give the summed results in
+// coluna and their number of parts in PARTES, over `por` more (the
+// quantity, for a unit price); rounded once to cents. Nothing when `por` is
+// zero.
+std::optional<Decimal> Homologado(const Consulta& r, const char* coluna, const Decimal& por = {1, 0});
 
 // The result of a lot or item: deserted, failed, revoked or adjudicated.
 QString ResultadoLoteSql();

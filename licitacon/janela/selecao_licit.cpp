@@ -117,6 +117,20 @@ QTableWidget* criaGrade(const QString& nome, const auto& colunas, QWidget* pai)
     return g;
 }
 
+// An amount as the suite shows it: two decimals, decimal comma, rounded from
+// the exact stored value (10,0050 shows 10,01); a float's text too long for
+// that goes through a double.
+QString ValorMostrado(const QString& texto)
+{
+    if (texto.isEmpty())
+        return {};
+    bool exato = false;
+    const Decimal valor = Decimal::fromString(texto, &exato);
+    if (exato)
+        return ValorFixo(2, valor);
+    return ValorFixo(2, QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+}
+
 // Fills grade with linhas: the Status column as an image, alternating
 // backgrounds, the text colour that cor gives for the row.
 void preenche(QTableWidget* grade, const QList<QVariantMap>& linhas, const auto& colunas,
@@ -146,15 +160,7 @@ void preenche(QTableWidget* grade, const QList<QVariantMap>& linhas, const auto&
                 else if (flag.isEmpty() || flag == QLatin1String("N"))
                     item->setIcon(icones[0]);
             } else if (qstrcmp(campo, "VALORLIC") == 0 || qstrcmp(campo, "VALCON") == 0) {
-                // Amounts as the suite shows them: two decimals, decimal comma,
-                // rounded from the exact stored value (10,0050 shows 10,01).
-                bool exato = false;
-                const Decimal valor = Decimal::fromString(texto, &exato);
-                item->setText(
-                    texto.isEmpty() ? QString()
-                    : exato         ? ValorFixo(2, valor)
-                                    : ValorFixo(
-                                          2, QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble()));
+                item->setText(ValorMostrado(texto));
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             } else {
                 item->setText(QString(texto).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed());

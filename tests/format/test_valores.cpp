@@ -89,6 +89,21 @@ TEST(Decimal, SumIsExactAtTheFinerScale)
     EXPECT_EQ((-Decimal{-40, 4}), (Decimal{40, 4}));
 }
 
+TEST(Decimal, ProductIsExact)
+{
+    const struct {
+        Decimal a, b, produto;
+    } casos[] = {
+        {{2004951, 6}, {3, 0}, {6014853, 6}},
+        {{-15, 1}, {15, 1}, {-225, 2}},
+        {{0, 4}, {kMax64, 0}, {0, 0}},
+        {{500000000000000000, 18}, {20, 0}, {10, 0}},  // 10 is too long at 18 decimals
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(c.a * c.b, c.produto) << c.a.unscaled << "e-" << c.a.scale << " * " << c.b.unscaled;
+    EXPECT_THROW((Decimal{kMax64, 0} * Decimal{2, 0}), ErroRor);
+}
+
 // Past 18 digits a sum cannot be held exactly: the run stops with an error
 // instead of writing a wrapped-around amount.
 TEST(Decimal, SumBeyondEighteenDigitsIsAnError)

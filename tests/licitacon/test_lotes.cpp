@@ -358,18 +358,36 @@ TEST_F(LotesEmDouble, QuantitiesAndPricesRoundOnceFromTheStoredValue)
     proposta(1, 10, 2, "10.004951", "10.004951", 1);
     final(1, 10, 1, "1.234951", "2.48", 1);
     final(1, 10, 2, "10.004951", "10.004951", 1);
-    so({"ITEM", "ITEM_PROP"});
+    // Judged globally: 30,005 shared among three items is 10,001666... each,
+    // and the lot's line is the whole again, 30,01.
+    licitacaoCom(2, {{"ESPECIETCE", 4}, {"DISCR7", "MENOR PRECO GLOBAL"}});
+    item(2, 1, {}, "CADEIRA", "UN", "1", "10", "10");
+    item(2, 2, {}, "MESA", "UN", "1", "10", "10");
+    item(2, 3, {}, "BANCO", "UN", "1", "10.005", "10.005");
+    status(2, {}, {}, 1);
+    licitante(2, 10, "A");
+    proposta(2, 10, 1, "30.005", "30.005", 1);
+    final(2, 10, 1, "30.005", "30.005", 1);
+    so({"LOTE", "ITEM", "ITEM_PROP"});
     gera();
 
+    EXPECT_EQ(detalhes("LOTE.txt"),
+              (QStringList{
+                  "2|2017|CNV|1|Proposta para todos os itens|30,01|30,01|A|J|12345678000199|||||",
+                  "1|2017|PRE|1|OLEO KG|2,48|2,48|A|J|12345678000199|||||",
+                  "1|2017|PRE|2|SAL KG|10,00|10,00|A|J|12345678000199|||||",
+              }));
     // 2,004951 units at 1,234951 are 2,00 and 1,23, not 2,01 and 1,24
     // through four decimals; 10,004951 is 10,00 as unit price, total and
     // homologated unit price alike.
     EXPECT_EQ(detalhes("ITEM.txt"),
               (QStringList{
+                  "2|2017|CNV|1|1|1|LOTE|1,00|UN|30,01|30,01|||||||30,01|30,01|||E|||J|12345678000199|||||",
                   "1|2017|PRE|1|1|1|OLEO|2,00|KG|1,23|2,48||||||A|1,24|2,48|||M|||J|12345678000199|||N||",
                   "1|2017|PRE|2|2|2|SAL|1,00|KG|10,00|10,00||||||A|10,00|10,00|||M|||J|12345678000199|||N||",
               }));
     EXPECT_EQ(detalhes("ITEM_PROP.txt"), (QStringList{
+                                             "2|2017|CNV|J|12345678000199|1|1||||30,01|30,01|||||",
                                              "1|2017|PRE|J|12345678000199|1|1||||1,23|2,48|||C||H",
                                              "1|2017|PRE|J|12345678000199|2|2||||10,00|10,00|||C||H",
                                          }));

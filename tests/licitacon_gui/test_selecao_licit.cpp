@@ -90,6 +90,16 @@ TEST_F(SelecaoLicit, ListsWhatTheEntitySentLatestFirst)
               QStringLiteral(" Registro 1 de 2"));
 }
 
+// A contract amount finer than cents is shown rounded once from the stored
+// value: 10,0050 is 10,01 (through a double it came out 10,00).
+TEST_F(SelecaoLicit, AmountsAreRoundedFromTheStoredValue)
+{
+    executa("ALTER TABLE CONTRATOS ALTER VALCON TYPE NUMERIC(18,4)");
+    executa("UPDATE CONTRATOS SET VALCON = 10.0050 WHERE CODIGO = '0002/17'");
+    selecao.FormShow();
+    EXPECT_EQ(lista("gridContratos", 4), (QStringList{"1500,50", "10,01"}));
+}
+
 TEST_F(SelecaoLicit, TheSearchFiltersWhatWasRead)
 {
     selecao.findChild<QLineEdit*>(QStringLiteral("edtlicitacao"))->setText(QStringLiteral("000001/17"));
