@@ -38,6 +38,8 @@ struct ParametrosConexao {
 // The connection settings of KLAV.INI for the database banco: Usuario_Banco,
 // Senha_Banco and CharSet (the suite's standard user, password and WIN1252
 // when missing or blank) and DLL. The password is a secret: never log it.
+// CharSet is the suite's character set, not the connection's: see
+// ConfigConexao.
 ParametrosConexao ParametrosKlav(const QString& banco);
 
 // A key of section KLAV of the configuration file.

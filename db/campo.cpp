@@ -68,6 +68,16 @@ QString textoDataHora(const QDateTime& dt)
     return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
+// The first n characters of s, a pair of surrogates (a character outside the
+// basic plane) counting as one.
+QString primeirosCaracteres(const QString& s, unsigned n)
+{
+    qsizetype i = 0;
+    for (unsigned k = 0; k < n && i < s.size(); ++k)
+        i += (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) ? 2 : 1;
+    return i < s.size() ? s.left(i) : s;
+}
+
 Decimal decimalDeTexto(const QString& s)
 {
     QString t = s.trimmed();
@@ -111,16 +121,23 @@ QString Campo::asString() const
         return {};
     switch (coluna_->tipo) {
         case TipoCampo::Texto: {
+            const fbi::Codec& codec = consulta_->conexao().codec(coluna_->charset);
             const char* p = reinterpret_cast<const char*>(dado());
             if (coluna_->tipoSql == SQL_VARYING) {
                 quint16 n;
                 std::memcpy(&n, p, sizeof n);
-                return consulta_->conexao().codec().decodifica(p + 2, n);
+                return codec.decodifica(p + 2, n);
             }
-            return consulta_->conexao().codec().decodifica(p, coluna_->tamanho);
+            // CHAR comes blank-filled to its width in bytes: in a set of
+            // several bytes a character, that is more blanks than it has
+            // characters.
+            const QString s = codec.decodifica(p, coluna_->tamanho);
+            return coluna_->tamanho == coluna_->caracteres ? s : primeirosCaracteres(s, coluna_->caracteres);
         }
-        case TipoCampo::Memo:
-            return consulta_->conexao().codec().decodifica(asBytes().constData(), asBytes().size());
+        case TipoCampo::Memo: {
+            const QByteArray b = asBytes();
+            return consulta_->conexao().codec(coluna_->charset).decodifica(b.constData(), b.size());
+        }
         case TipoCampo::Inteiro:
             return QString::number(inteiroBruto());
         case TipoCampo::Decimal:

@@ -18,9 +18,11 @@ enum class TipoCampo { Texto, Inteiro, Decimal, Flutuante, Data, DataHora, Hora,
 struct Coluna {
     QByteArray nome;  // upper case as the server names it
     TipoCampo tipo = TipoCampo::Texto;
-    unsigned tipoSql = 0;  // Firebird SQL type without the null bit
-    int escala = 0;        // decimal places of exact numerics
-    unsigned tamanho = 0;  // bytes in the buffer
+    unsigned tipoSql = 0;     // Firebird SQL type without the null bit
+    int escala = 0;           // decimal places of exact numerics
+    unsigned tamanho = 0;     // bytes in the buffer
+    unsigned charset = 0;     // character set of text as the engine hands it over
+    unsigned caracteres = 0;  // text: characters the column holds (CHAR padding included)
     unsigned deslocamento = 0;
     unsigned deslocamentoNulo = 0;
 };
@@ -39,14 +41,16 @@ public:
     bool isNull() const;
 
     // Text form as the program has always shown values: dates dd/mm/yyyy,
-    // numbers with a decimal comma and no needless zeros, CHAR padding kept.
+    // numbers with a decimal comma and no needless zeros, CHAR padding kept
+    // (as many characters as the column declares). Text is whole in any
+    // character set; only the output files narrow it.
     QString asString() const;
     qint64 asInteger() const;
     double asFloat() const;
     Decimal asDecimal() const;
     QDate asDate() const;
     QDateTime asDateTime() const;
-    QByteArray asBytes() const;  // blob contents or the raw text bytes
+    QByteArray asBytes() const;  // blob contents or the raw text bytes (in the set of Coluna::charset)
     QVariant valor() const;      // Decimal travels as QVariant::fromValue(Decimal)
     // The same bytes handed over piece by piece as they arrive from the
     // server, so that a blob of any size is never held whole in memory.

@@ -11,14 +11,26 @@ struct Conexao::Dados {
     std::function<void(Conexao&)> antesDeConectar;
     IMaster* master = nullptr;
     fbi::Ref<IAttachment> anexo;
-    fbi::Ref<ITransaction> transacao;  // explicit transaction, when active
-    std::unique_ptr<fbi::Codec> codec;
-    unsigned idCharset = 0;
+    fbi::Ref<ITransaction> transacao;   // explicit transaction, when active
+    std::unique_ptr<fbi::Codec> suite;  // NONE and OCTETS values
+    unsigned idCharset = 0;             // of the attachment
 };
 
 namespace {
 
-QByteArray dpb(IMaster* m, const ConfigConexao& c, bool criacao)
+// The suite's text is raw bytes: nothing to convert, the attachment is NONE too.
+bool semConversao(const ConfigConexao& c)
+{
+    const QString s = c.charset.trimmed().toUpper();
+    return s.isEmpty() || s == QLatin1String("NONE") || s == QLatin1String("OCTETS");
+}
+
+QByteArray charsetDoAnexo(const ConfigConexao& c)
+{
+    return semConversao(c) ? QByteArrayLiteral("NONE") : QByteArrayLiteral("UTF8");
+}
+
+QByteArray dpb(IMaster* m, const ConfigConexao& c, bool criacao, const QByteArray& charsetAnexo)
 {
     fbi::Status status(m);
     ThrowStatusWrapper* st = status.get();
@@ -28,15 +40,14 @@ QByteArray dpb(IMaster* m, const ConfigConexao& c, bool criacao)
         b->insertString(st, isc_dpb_user_name, c.usuario.toUtf8().constData());
     if (!c.senha.isEmpty())
         b->insertString(st, isc_dpb_password, c.senha.toUtf8().constData());
-    if (!c.charset.isEmpty())
-        b->insertString(st, isc_dpb_lc_ctype, c.charset.toLatin1().constData());
+    b->insertString(st, isc_dpb_lc_ctype, charsetAnexo.constData());
     if (criacao) {
         b->insertInt(st, isc_dpb_page_size, 8192);
         // Databases this program creates are scratch ones (tests, the demo):
         // no synchronous writes, which would make every DDL commit wait for the disk.
         b->insertInt(st, isc_dpb_force_write, 0);
-        if (!c.charset.isEmpty())
-            b->insertString(st, isc_dpb_set_db_charset, c.charset.toLatin1().constData());
+        if (!c.charset.trimmed().isEmpty())
+            b->insertString(st, isc_dpb_set_db_charset, c.charset.trimmed().toLatin1().constData());
     }
     QByteArray r(reinterpret_cast<const char*>(b->getBuffer(st)), b->getBufferLength(st));
     b->dispose();
@@ -91,25 +102,32 @@ void Conexao::conecta()
         d->antesDeConectar(*this);
     d->master = fbi::master(d->config.biblioteca);
     IMaster* m = d->master;
-    fbi::protegido(m, [&] {
+    const auto anexa = [&](const QByteArray& charsetAnexo) {
+        return fbi::protegido(m, [&] {
+            fbi::Status status(m);
+            ThrowStatusWrapper* st = status.get();
+            const QByteArray parametros = dpb(m, d->config, false, charsetAnexo);
+            fbi::Ref<IProvider> prov(m->getDispatcher());
+            return prov->attachDatabase(st, caminho(d->config.banco).constData(),
+                                        static_cast<unsigned>(parametros.size()),
+                                        reinterpret_cast<const unsigned char*>(parametros.constData()));
+        });
+    };
+    const QString charset = d->config.charset.trimmed();
+    if (!charset.isEmpty() && !fbi::charsetConhecido(charset)) {
+        // A set this program has no table for: the engine says whether it
+        // exists, in its own words, by attaching with it once.
+        IAttachment* prova = anexa(charset.toLatin1());
         fbi::Status status(m);
-        ThrowStatusWrapper* st = status.get();
-        const QByteArray parametros = dpb(m, d->config, false);
-        IProvider* prov = m->getDispatcher();
-        IAttachment* a = nullptr;
         try {
-            a = prov->attachDatabase(st, caminho(d->config.banco).constData(),
-                                     static_cast<unsigned>(parametros.size()),
-                                     reinterpret_cast<const unsigned char*>(parametros.constData()));
-        } catch (...) {
-            prov->release();
-            throw;
+            prova->detach(status.get());
+        } catch (const FbException&) {
+            prova->release();
         }
-        prov->release();
-        d->anexo.reset(a);
-    });
-    d->codec = std::make_unique<fbi::Codec>(d->config.charset);
-    d->idCharset = fbi::idCharset(d->config.charset);
+    }
+    d->anexo.reset(anexa(charsetDoAnexo(d->config)));
+    d->suite = std::make_unique<fbi::Codec>(charset);
+    d->idCharset = semConversao(d->config) ? 0 : fbi::idCharset(QStringLiteral("UTF8"));
 }
 
 void Conexao::desconecta()
@@ -209,7 +227,7 @@ void Conexao::criaBanco(const ConfigConexao& config)
     fbi::protegido(m, [&] {
         fbi::Status status(m);
         ThrowStatusWrapper* st = status.get();
-        const QByteArray parametros = dpb(m, config, true);
+        const QByteArray parametros = dpb(m, config, true, charsetDoAnexo(config));
         IProvider* prov = m->getDispatcher();
         try {
             IAttachment* a = prov->createDatabase(
@@ -272,8 +290,15 @@ ITransaction* Conexao::transacaoExplicita() const
 
 const fbi::Codec& Conexao::codec() const
 {
+    return codec(d->idCharset);
+}
+
+const fbi::Codec& Conexao::codec(unsigned id) const
+{
     static const fbi::Codec padrao(QStringLiteral("WIN1252"));
-    return d->codec ? *d->codec : padrao;
+    if (const fbi::Codec* c = fbi::codecDoId(id))
+        return *c;
+    return d->suite ? *d->suite : padrao;
 }
 
 unsigned Conexao::idCharset() const

@@ -17,6 +17,17 @@ struct Codec;
 
 // Where and how to attach. A local path opens the file with the embedded
 // engine; "host:path" reaches a Firebird server.
+//
+// charset is the suite's character set: the one its own programs attach
+// with, hence the encoding of the bytes they store in columns of character
+// set NONE or OCTETS, which carry no set of their own; and the default set of
+// a database criaBanco makes. Text travels in UTF8, which holds every
+// character of every column, so that the engine never has to narrow a value
+// to a smaller set to hand it over (that fails on a character the set lacks,
+// and would stop a whole run); NONE and OCTETS values arrive as their raw
+// bytes and are read in charset. With charset NONE (or OCTETS, or blank)
+// the attachment is NONE as well, as the suite's: nothing is converted, each
+// column arrives in its own set, and raw bytes are read as Windows-1252.
 struct ConfigConexao {
     QString banco;
     QString usuario;
@@ -77,8 +88,9 @@ public:
     Firebird::IAttachment* anexo();                      // attaches on first use
     Firebird::ITransaction* transacaoExplicita() const;  // or nullptr
     Firebird::ITransaction* novaTransacao(bool somenteLeitura, int esperaMaxima = 0);
-    const fbi::Codec& codec() const;
-    unsigned idCharset() const;
+    const fbi::Codec& codec() const;             // of statement text: the attachment's set
+    const fbi::Codec& codec(unsigned id) const;  // of values in the set of that id
+    unsigned idCharset() const;                  // the attachment's set
 
 private:
     struct Dados;

@@ -118,7 +118,8 @@ void ConjuntoCache::abre()
     campos_.clear();
     for (int i = 0; i < q.quantidadeCampos(); ++i) {
         const ::Coluna& c = q.coluna(i);
-        campos_.push_back({QString::fromUtf8(c.nome), c.tipo, static_cast<int>(c.tamanho)});
+        const unsigned tamanho = c.tipo == TipoCampo::Texto ? c.caracteres : c.tamanho;
+        campos_.push_back({QString::fromUtf8(c.nome), c.tipo, static_cast<int>(tamanho)});
     }
     registros_.clear();
     excluidos_.clear();

@@ -15,7 +15,7 @@ class Conexao;
 struct DefinicaoCampo {
     QString nome;
     TipoCampo tipo = TipoCampo::Texto;
-    int tamanho = 0;
+    int tamanho = 0;  // text: characters; other kinds: bytes
 };
 
 // Which original values identify a row when edits are written back.
@@ -70,7 +70,7 @@ public:
     // Values of the current row (of the edit buffer while editing).
     QVariant valor(QStringView campo) const;
     QVariant valor(int i) const;
-    QVariant valorNaLinha(int posicao, int campo) const;  // any visible row, without moving
+    QVariant valorNaLinha(int posicao, int campo) const;          // any visible row, without moving
     QVariant valorOriginalNaLinha(int posicao, int campo) const;  // as read; null for a new row
     QVariant valorOriginal(QStringView campo) const;
     void setValor(QStringView campo, const QVariant& v);

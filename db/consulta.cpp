@@ -152,6 +152,9 @@ void Consulta::executa()
             col.deslocamento = c->saida->getOffset(st, i);
             col.deslocamentoNulo = c->saida->getNullOffset(st, i);
             col.tipo = tipoDe(col.tipoSql, col.escala, c->saida->getSubType(st, i));
+            col.charset = c->saida->getCharSet(st, i);
+            if (col.tipo == TipoCampo::Texto)
+                col.caracteres = col.tamanho / fbi::bytesPorCaractere(col.charset);
         }
         linha_.assign(c->saida->getMessageLength(st), 0);
         c->resultado = c->comando->openCursor(st, c->transacao, c->entrada.metadados, c->entrada.dados(),

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QLibrary>
 #include <QMutex>
+#include <utility>
+#include <vector>
 
 using namespace Firebird;
 
@@ -67,43 +69,87 @@ ErroBanco converte(IMaster* m, const FbException& e)
     return ErroBanco(codigo, texto);
 }
 
-unsigned idCharset(const QString& nome)
+namespace {
+
+// The character sets a database of the suite may declare, by the engine's id.
+struct Charset {
+    unsigned id;
+    const char* nome;   // the engine's
+    const char* codec;  // Qt's; nullptr for raw bytes
+    unsigned bytes;     // per character
+};
+constexpr Charset kCharsets[] = {
+    {0, "NONE", nullptr, 1},
+    {1, "OCTETS", nullptr, 1},
+    {2, "ASCII", "windows-1252", 1},
+    {3, "UNICODE_FSS", "UTF-8", 3},
+    {4, "UTF8", "UTF-8", 4},
+    {10, "DOS437", "IBM437", 1},
+    {11, "DOS850", "IBM850", 1},
+    {21, "ISO8859_1", "ISO-8859-1", 1},
+    {22, "ISO8859_2", "ISO-8859-2", 1},
+    {51, "WIN1250", "windows-1250", 1},
+    {52, "WIN1251", "windows-1251", 1},
+    {53, "WIN1252", "windows-1252", 1},
+};
+
+const Charset* charsetDoNome(const QString& nome)
 {
-    static const QHash<QString, unsigned> ids = {
-        {"NONE", 0},    {"OCTETS", 1},     {"ASCII", 2},      {"UNICODE_FSS", 3},
-        {"UTF8", 4},    {"ISO8859_1", 21}, {"ISO8859_2", 22}, {"DOS850", 11},
-        {"DOS437", 10}, {"WIN1250", 51},   {"WIN1251", 52},   {"WIN1252", 53},
-    };
-    return ids.value(nome.trimmed().toUpper(), 0);
+    const QString n = nome.trimmed().toUpper();
+    for (const Charset& c : kCharsets)
+        if (n == QLatin1String(c.nome))
+            return &c;
+    return nullptr;
 }
 
-namespace {
-QByteArray nomeCodec(const QString& charset)
+const Charset* charsetDoId(unsigned id)
 {
-    const QString c = charset.trimmed().toUpper();
-    if (c == "WIN1252")
-        return "windows-1252";
-    if (c == "WIN1250")
-        return "windows-1250";
-    if (c == "WIN1251")
-        return "windows-1251";
-    if (c == "ISO8859_1")
-        return "ISO-8859-1";
-    if (c == "ISO8859_2")
-        return "ISO-8859-2";
-    if (c == "DOS850")
-        return "IBM850";
-    if (c == "DOS437")
-        return "IBM437";
-    return "windows-1252";  // NONE, OCTETS and unknown sets: bytes as the suite writes them
+    for (const Charset& c : kCharsets)
+        if (c.id == id)
+            return &c;
+    return nullptr;
 }
+
 }  // namespace
+
+unsigned idCharset(const QString& nome)
+{
+    const Charset* c = charsetDoNome(nome);
+    return c ? c->id : 0;
+}
+
+bool charsetConhecido(const QString& nome)
+{
+    return charsetDoNome(nome) != nullptr;
+}
+
+unsigned bytesPorCaractere(unsigned id)
+{
+    const Charset* c = charsetDoId(id);
+    return c ? c->bytes : 1;
+}
+
+const Codec* codecDoId(unsigned id)
+{
+    static const std::vector<std::pair<unsigned, Codec>> codecs = [] {
+        std::vector<std::pair<unsigned, Codec>> v;
+        for (const Charset& c : kCharsets)
+            if (c.codec)
+                v.emplace_back(c.id, Codec(QString::fromLatin1(c.nome)));
+        return v;
+    }();
+    for (const auto& [i, codec] : codecs)
+        if (i == id)
+            return &codec;
+    return nullptr;
+}
 
 Codec::Codec(const QString& charset)
 {
-    const QString c = charset.trimmed().toUpper();
-    utf8 = (c == "UTF8" || c == "UNICODE_FSS");
-    nome = utf8 ? QByteArray("UTF-8") : nomeCodec(c);
+    const Charset* c = charsetDoNome(charset);
+    // NONE, OCTETS and unknown sets: bytes as the suite writes them.
+    nome = c && c->codec ? QByteArray(c->codec) : QByteArray("windows-1252");
+    utf8 = nome == "UTF-8";
 }
 
 QString Codec::decodifica(const char* p, qsizetype n) const

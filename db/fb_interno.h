@@ -63,16 +63,27 @@ struct Libera {
 template <class T>
 using Ref = std::unique_ptr<T, Libera>;
 
-// Firebird character-set id of a connection character set name (0 = NONE).
+// Firebird character-set id of a character set name (0 = NONE, and for a
+// name this program has no table for).
 unsigned idCharset(const QString& nome);
+// Whether idCharset knows the name.
+bool charsetConhecido(const QString& nome);
+// Bytes one character takes in the set of that id: text of CHAR columns comes
+// padded to the column's characters times this.
+unsigned bytesPorCaractere(unsigned id);
 
-// Text codec of a connection character set name.
+// Text codec of a character set name. NONE, OCTETS and sets without a table
+// here read and write their bytes as Windows-1252, as the suite writes them.
 struct Codec {
     explicit Codec(const QString& charset);
     QString decodifica(const char* p, qsizetype n) const;
-    QByteArray codifica(const QString& s) const;
+    QByteArray codifica(const QString& s) const;  // "?" for what the set cannot hold
     bool utf8 = false;
     QByteArray nome;  // name of the codec for non-ASCII text
 };
+
+// The codec of the set with that id; nullptr for NONE, OCTETS and ids without
+// a table here, whose bytes only the connection's settings can interpret.
+const Codec* codecDoId(unsigned id);
 
 }  // namespace fbi

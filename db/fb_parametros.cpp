@@ -39,14 +39,14 @@ bool ehTipo(const QVariant& v, QMetaType::Type t)
     return v.metaType().id() == t;
 }
 
-Valor classifica(const Conexao& cx, const QVariant& v, unsigned tipoDescrito)
+Valor classifica(const fbi::Codec& codec, const QVariant& v, unsigned tipoDescrito)
 {
     Valor r;
     if (!v.isValid() || v.isNull())
         return r;
     if (tipoDescrito == SQL_BLOB) {
         r.forma = Forma::Blob;
-        r.bytes = ehTipo(v, QMetaType::QByteArray) ? v.toByteArray() : cx.codec().codifica(v.toString());
+        r.bytes = ehTipo(v, QMetaType::QByteArray) ? v.toByteArray() : codec.codifica(v.toString());
         return r;
     }
     if (v.metaType() == QMetaType::fromType<Decimal>()) {
@@ -90,7 +90,7 @@ Valor classifica(const Conexao& cx, const QVariant& v, unsigned tipoDescrito)
             return r;
         default:
             r.forma = Forma::Texto;
-            r.bytes = cx.codec().codifica(v.toString());
+            r.bytes = codec.codifica(v.toString());
             return r;
     }
 }
@@ -122,7 +122,12 @@ void preparaEntrada(Conexao& cx, ITransaction* transacao, IStatement* comando, c
     Ref<IMetadataBuilder> b(descrito->getBuilder(st));
     for (unsigned i = 0; i < n; ++i) {
         const unsigned tipo = descrito->getType(st, i) & ~1u;
-        Valor v = classifica(cx, valores[static_cast<int>(i)], tipo);
+        // Text goes in the set the engine asks for: the attachment's, or NONE
+        // for a column of raw bytes, which hold the suite's set. A value for a
+        // parameter of another kind goes in the attachment's set.
+        const bool texto = tipo == SQL_TEXT || tipo == SQL_VARYING || tipo == SQL_BLOB;
+        const unsigned charset = texto ? descrito->getCharSet(st, i) : cx.idCharset();
+        Valor v = classifica(cx.codec(charset), valores[static_cast<int>(i)], tipo);
         switch (v.forma) {
             case Forma::Nulo:
                 b->setType(st, i, tipo | 1);
@@ -130,7 +135,7 @@ void preparaEntrada(Conexao& cx, ITransaction* transacao, IStatement* comando, c
             case Forma::Texto:
                 b->setType(st, i, SQL_VARYING | 1);
                 b->setLength(st, i, static_cast<unsigned>(qMax<qsizetype>(v.bytes.size(), 1)));
-                b->setCharSet(st, i, cx.idCharset());
+                b->setCharSet(st, i, charset);
                 break;
             case Forma::Inteiro:
             case Forma::Decimal:

@@ -83,14 +83,34 @@ char16_t digitOnly(char16_t c)
     return isDigit(c) ? c : 0;
 }
 
-// Left part of text, filled on the given side up to n.
+// Units of text that make its first n characters, and how many characters
+// that is: a character outside the basic plane (a pair of surrogates, one
+// "?" in the output's code page) counts as one, so a field cut or filled by
+// characters keeps its width in the file.
+struct Prefix {
+    qsizetype units;
+    int chars;
+};
+Prefix firstChars(const QString& text, int n)
+{
+    const QChar* const p = text.constData();
+    const qsizetype size = text.size();
+    qsizetype units = 0;
+    int chars = 0;
+    for (; units < size && chars < n; ++chars)
+        units += (p[units].isHighSurrogate() && units + 1 < size && p[units + 1].isLowSurrogate()) ? 2 : 1;
+    return {units, chars};
+}
+
+// The first n characters of text, filled on the given side up to n.
 QString cutAndFill(const QString& text, int n, QChar fill, bool fillLeft)
 {
     if (n <= 0)
         return {};
-    const qsizetype kept = qMin<qsizetype>(text.size(), n);
-    QString out(n, fill);
-    std::copy_n(text.constData(), kept, out.data() + (fillLeft ? n - kept : 0));
+    const Prefix kept = firstChars(text, n);
+    const qsizetype filled = n - kept.chars;
+    QString out(kept.units + filled, fill);
+    std::copy_n(text.constData(), kept.units, out.data() + (fillLeft ? filled : 0));
     return out;
 }
 
@@ -126,7 +146,12 @@ QString ZerosDireita(const QString& text, int n)
 QString Direita(const QString& text, int n)
 {
     const auto width = static_cast<quint8>(n);
-    return text.size() <= width ? text : text.right(width);
+    // Counted from the end, a pair of surrogates being one character.
+    qsizetype start = text.size();
+    for (int chars = 0; start > 0 && chars < width; ++chars)
+        start -=
+            (start >= 2 && text[start - 1].isLowSurrogate() && text[start - 2].isHighSurrogate()) ? 2 : 1;
+    return start == 0 ? text : text.mid(start);
 }
 
 QString Replica(int n, QChar c)

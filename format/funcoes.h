@@ -3,7 +3,9 @@
 // The helpers every field of every output file is made from. Their padding
 // side, truncation side and character filtering are part of the file
 // layouts; all are pure functions that never throw for ordinary input.
-// A "digit" is 0-9 only; a "blank" is the space character.
+// A "digit" is 0-9 only; a "blank" is the space character. A "character" is
+// what the output writes as one byte: a character outside the basic plane
+// (two UTF-16 units, written as one "?") counts as one.
 
 #include "format/decimal.h"
 

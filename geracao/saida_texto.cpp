@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace {
 
@@ -83,19 +84,24 @@ void SaidaTexto::escreve(const QString& texto)
     if (ascii) {
         buffer_ += texto.toLatin1();
     } else {
-        // Fields are padded by UTF-16 units: a character outside the basic
-        // plane (two units) becomes "??", so the line keeps its width.
-        QString unidades;
+        // A character outside the basic plane (a pair of surrogates) is one
+        // character of its field (format's helpers count it so) and one "?"
+        // here, so the line keeps its width; a stray surrogate is one "?" too.
+        QString umPorCaractere;
         const QString* origem = &texto;
-        for (qsizetype i = 0; i < texto.size(); ++i) {
-            if (texto[i].isSurrogate()) {
-                if (unidades.isEmpty())
-                    unidades = texto;
-                unidades[i] = QLatin1Char('?');
+        if (std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isSurrogate(); })) {
+            umPorCaractere.reserve(texto.size());
+            for (qsizetype i = 0; i < texto.size(); ++i) {
+                if (!texto[i].isSurrogate()) {
+                    umPorCaractere += texto[i];
+                    continue;
+                }
+                umPorCaractere += QLatin1Char('?');
+                if (texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate())
+                    ++i;
             }
+            origem = &umPorCaractere;
         }
-        if (!unidades.isEmpty())
-            origem = &unidades;
         QByteArray b = encoder_.encode(*origem);
         // The encoder marks characters outside the code page with SUB.
         b.replace('\x1a', '?');

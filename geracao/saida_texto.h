@@ -7,7 +7,8 @@
 #include <memory>
 
 // Text written in Windows-1252 through a buffer into a device. A character
-// Windows-1252 cannot hold is written as "?". Line breaks are counted as they
+// Windows-1252 cannot hold is written as "?", one for each character (a
+// character outside the basic plane included). Line breaks are counted as they
 // pass, so the frame knows the file's line count without reading it back.
 class SaidaTexto {
 public:

@@ -30,25 +30,40 @@ TEST(CompletaDireita, CutsTheEndAndFillsWithBlanksOnTheRight)
                                                                               {"AB", 5, "AB   "},
                                                                               {"ÁGUA", 4, "ÁGUA"},
                                                                               {"AB", 0, ""},
-                                                                              {"AB", -1, ""}});
+                                                                              {"AB", -1, ""},
+                                                                              // One character each, as
+                                                                              // each is one "?" in a file.
+                                                                              {"A→B", 4, "A→B "},
+                                                                              {"A😀B", 3, "A😀B"},
+                                                                              {"A😀B", 2, "A😀"},
+                                                                              {"😀😀", 3, "😀😀 "}});
 }
 
 TEST(ZerosEsquerda, CutsTheEndAndFillsOnTheLeft)
 {
-    expectAll(ZerosEsquerda,
-              {{"123456", 4, "1234"}, {"12", 4, "0012"}, {"AB", 3, "0AB"}, {"", 2, "00"}, {"12", 0, ""}});
+    expectAll(ZerosEsquerda, {{"123456", 4, "1234"},
+                              {"12", 4, "0012"},
+                              {"AB", 3, "0AB"},
+                              {"", 2, "00"},
+                              {"12", 0, ""},
+                              {"😀1", 3, "0😀1"}});
 }
 
 TEST(ZerosDireita, CutsTheEndAndFillsOnTheRight)
 {
-    expectAll(ZerosDireita, {{"123456", 4, "1234"}, {"12", 4, "1200"}, {"", 2, "00"}, {"12", -3, ""}});
+    expectAll(ZerosDireita,
+              {{"123456", 4, "1234"}, {"12", 4, "1200"}, {"", 2, "00"}, {"12", -3, ""}, {"1😀23", 3, "1😀2"}});
 }
 
 TEST(Direita, KeepsTheEndWithAByteWidth)
 {
-    expectAll(
-        Direita,
-        {{"ABCDEF", 3, "DEF"}, {"AB", 5, "AB"}, {"ABCDEF", 259, "DEF"}, {"ABC", 256, ""}, {"ABC", 0, ""}});
+    expectAll(Direita, {{"ABCDEF", 3, "DEF"},
+                        {"AB", 5, "AB"},
+                        {"ABCDEF", 259, "DEF"},
+                        {"ABC", 256, ""},
+                        {"ABC", 0, ""},
+                        {"A😀B", 2, "😀B"},
+                        {"😀B", 2, "😀B"}});
 }
 
 TEST(Replica, RepeatsTheCharacterOrGivesNothing)

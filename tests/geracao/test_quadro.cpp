@@ -94,9 +94,16 @@ TEST_F(Quadro, LineFormatsFrameTheDetailLines)
          "D?\r\nFIM1",
          Estado::Gerado,
          3},
-        // Outside the basic plane a character is two UTF-16 units in a padded
-        // field: two "?" keep the line's width.
-        {"F.txt", rodape, {QString::fromUtf8("A\U0001F600B")}, "CAB\r\nA??B\r\nFIM1", Estado::Gerado, 3},
+        // Outside the basic plane a character is two UTF-16 units, and one
+        // character of a padded field: one "?" keeps the line's width. A
+        // stray half of a pair is one "?" as well.
+        {"F.txt", rodape, {QString::fromUtf8("A\U0001F600B")}, "CAB\r\nA?B\r\nFIM1", Estado::Gerado, 3},
+        {"G.txt",
+         rodape,
+         {QStringLiteral("A") + QChar(0xD83D) + QStringLiteral("B\U0001F600")},
+         "CAB\r\nA?B?\r\nFIM1",
+         Estado::Gerado,
+         3},
     };
     for (const Caso& c : casos) {
         obs = ObservadorGravador();

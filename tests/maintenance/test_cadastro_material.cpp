@@ -231,6 +231,35 @@ TEST_F(CadastroMaterial, RowsTheDatabaseRefusesAreNamedAndNoEditIsLost)
     }
 }
 
+// A description in a UTF8 column holding characters Windows-1252 lacks, as
+// a customer's database may have: the window shows it, and saving an edit of
+// that row, or typing such characters, keeps every character.
+TEST_F(CadastroMaterial, TextsOutsideTheCodePageAreShownAndSavedWhole)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    db.recriaColuna("CADUNIMEDIDA", "DESCRICAO", "VARCHAR(30) CHARACTER SET UTF8");
+    db.executa("UPDATE CADUNIMEDIDA SET DESCRICAO = SIGLA");
+    db.executa("UPDATE CADUNIMEDIDA SET DESCRICAO = ? WHERE SIGLA = 'CX'", {"CAIXA → 12 ≥ Ω " + emoji});
+    const auto noBanco = [&](const char* sigla, const char* coluna) {
+        Consulta q(dm.Conexao);
+        q.abre(QStringLiteral("SELECT %1 FROM CADUNIMEDIDA WHERE SIGLA = ?").arg(QLatin1String(coluna)),
+               {QString::fromLatin1(sigla)});
+        return q.campo(0).asString();
+    };
+    filtra(0, QString());
+    const int cx = Linha(janela->grade(), "SIGLA", "CX");
+    ASSERT_GE(cx, 0);
+    EXPECT_EQ(Coluna(janela->grade(), "DESCRICAO")[cx], "CAIXA → 12 ≥ Ω " + emoji);
+
+    Digita(janela->grade(), cx, 2, "cx");
+    Digita(janela->grade(), Linha(janela->grade(), "SIGLA", "LT"), 1, "litro ≤ 5 → ≈");
+    clica("btnGravar");
+    EXPECT_EQ(textos(), QStringList{"Salvo com sucesso!"});
+    EXPECT_EQ(noBanco("CX", "SIGLA_TCE"), QStringLiteral("CX"));
+    EXPECT_EQ(noBanco("CX", "DESCRICAO"), "CAIXA → 12 ≥ Ω " + emoji);
+    EXPECT_EQ(noBanco("LT", "DESCRICAO"), QStringLiteral("LITRO ≤ 5 → ≈"));
+}
+
 TEST_F(CadastroMaterial, FilteringAsksBeforeHidingUnsavedEdits)
 {
     Digita(janela->grade(), Linha(janela->grade(), "SIGLA", "KG"), 1, "QUILO");

@@ -244,6 +244,12 @@ void BancoTeste::executa(const QString& sql, const QVariantList& parametros)
     Comando(conexao_).executa(sql, parametros);
 }
 
+void BancoTeste::recriaColuna(const QString& tabela, const QString& coluna, const QString& tipo)
+{
+    executa(QStringLiteral("ALTER TABLE %1 DROP %2").arg(tabela, coluna));
+    executa(QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(tabela, coluna, tipo));
+}
+
 void BancoTeste::linha(const QString& tabela, std::initializer_list<std::pair<const char*, QVariant>> valores)
 {
     QStringList nomes, marcas;

@@ -34,6 +34,9 @@ public:
     ConfigConexao config() const;
 
     void executa(const QString& sql, const QVariantList& parametros = {});
+    // The column made again with another type or character set (it moves to
+    // the end of the table), as a customer's database may declare it.
+    void recriaColuna(const QString& tabela, const QString& coluna, const QString& tipo);
     void linha(const QString& tabela, std::initializer_list<std::pair<const char*, QVariant>> valores);
     // The same from a map, for rows made of defaults and a test's own values.
     void insere(const QString& tabela, const QVariantMap& valores);
