@@ -238,6 +238,9 @@ TEST_F(CadastroMaterial, TextsOutsideTheCodePageAreShownAndSavedWhole)
 {
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
     db.recriaColuna("CADUNIMEDIDA", "DESCRICAO", "VARCHAR(30) CHARACTER SET UTF8");
+    // The window's attachment was made before the column changed: a new one
+    // sees the table as it is now.
+    dm.Conexao.desconecta();
     db.executa("UPDATE CADUNIMEDIDA SET DESCRICAO = SIGLA");
     db.executa("UPDATE CADUNIMEDIDA SET DESCRICAO = ? WHERE SIGLA = 'CX'", {"CAIXA → 12 ≥ Ω " + emoji});
     const auto noBanco = [&](const char* sigla, const char* coluna) {

@@ -108,7 +108,10 @@ TEST_F(QuadroPad, HeaderCarriesEntityNameAndPeriod)
 
 TEST_F(QuadroPad, FileIsWindows1252WithCrLf)
 {
-    // One byte per character in the header; what the code page lacks becomes "?".
+    // One byte per character in the header; what the code page lacks becomes
+    // "?". The name in a UTF8 column, as a customer's database may keep it: a
+    // column of the database's own set could not hold those letters.
+    db.recriaColuna("TABEMPRESA", "NOME", "VARCHAR(100) CHARACTER SET UTF8");
     nomeDaEntidade(QString::fromUtf8("CÂMARA DE SÃO JOÃO E ŁÓDŹ"));
     compromissos(2);
     ASSERT_EQ(gera(), TdmPAD::Preparo::Pronto);
