@@ -12,7 +12,6 @@ namespace {
 
 using Icone = Mensageiro::Icone;
 
-const QString kCR = QStringLiteral("\r");
 const QString kAtencao = QStringLiteral("Atenção");
 const QString kEstrutura = QStringLiteral("ERRO DE ESTRUTURA");
 

@@ -11,7 +11,6 @@ namespace {
 
 using Icone = Mensageiro::Icone;
 
-const QString kCR = QStringLiteral("\r");
 
 MensagemErro aviso(const QString& texto)
 {
