@@ -6,7 +6,7 @@
 #include <QString>
 
 // The line break of a message box's text, as the messages have always had it.
-inline const QString kCR = QStringLiteral("\r");
+inline const QString kQuebraMensagem = QStringLiteral("\r");
 
 // One message box of the error presentation.
 struct MensagemErro {
