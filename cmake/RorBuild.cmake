@@ -7,8 +7,8 @@
 include(CheckLinkerFlag)
 
 option(ROR_PCH "Precompile the Qt and GoogleTest headers once per kind of target" ON)
-set(ROR_DEBUG_INFO "split" CACHE STRING
-  "Debug information: split (full, kept beside the objects in .dwo files), full (in the objects), reduced (-g1: backtraces and lines)")
+set(ROR_DEBUG_INFO "reduced" CACHE STRING
+  "Debug information: reduced (-g1: functions and lines, enough for backtraces), split (full, kept beside the objects in .dwo files), full (in the objects)")
 set_property(CACHE ROR_DEBUG_INFO PROPERTY STRINGS split full reduced)
 set(ROR_LINKER "auto" CACHE STRING "Linker: auto (lld when the compiler can use it), lld, default")
 set_property(CACHE ROR_LINKER PROPERTY STRINGS auto lld default)
@@ -33,6 +33,18 @@ elseif(ROR_DEBUG_INFO STREQUAL "reduced")
   add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
 endif()
 
+# --- Test programs ---------------------------------------------------------
+# The tests' own sources (assertions, fixtures, tables of cases) are compiled
+# for debugging (-Og): they take half the time of -O2 to compile, and what
+# they exercise, the program's libraries, keeps the build type's
+# optimisation. Empty ROR_TESTE_OTIMIZACAO compiles them as the libraries.
+set(ROR_TESTE_OTIMIZACAO "-Og" CACHE STRING "Optimisation flag of the test programs' own sources (empty: the build type's)")
+add_library(ror_teste_opcoes INTERFACE)
+if(ROR_TESTE_OTIMIZACAO)
+  target_compile_options(ror_teste_opcoes INTERFACE
+    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${ROR_TESTE_OTIMIZACAO}>)
+endif()
+
 # --- Precompiled headers ----------------------------------------------------
 # One small target per kind hosts its header; the targets of that kind reuse
 # it. Reuse needs the same compile flags, which the hosts get by linking what
@@ -41,8 +53,8 @@ set(ROR_PCH_TIPOS core gui teste teste_gui)
 if(ROR_PCH)
   set(_ror_pch_libs_core Qt6::Core ror_options)
   set(_ror_pch_libs_gui Qt6::Widgets Qt6::PrintSupport ror_options)
-  set(_ror_pch_libs_teste Qt6::Core GTest::gtest GTest::gmock ror_options)
-  set(_ror_pch_libs_teste_gui Qt6::Widgets Qt6::PrintSupport GTest::gtest GTest::gmock ror_options)
+  set(_ror_pch_libs_teste Qt6::Core GTest::gtest GTest::gmock ror_teste_opcoes ror_options)
+  set(_ror_pch_libs_teste_gui Qt6::Widgets Qt6::PrintSupport GTest::gtest GTest::gmock ror_teste_opcoes ror_options)
 endif()
 
 # ror_pch(<core|gui|teste|teste_gui> <targets...>)

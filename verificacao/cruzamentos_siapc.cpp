@@ -149,10 +149,10 @@ bool PercorreDetalhes(const QString& caminho, F&& f, QByteArray* cabecalho = nul
     return true;
 }
 
-const QString kEmpenho = QStringLiteral("EMPENHO.txt");
-const QString kLiquidac = QStringLiteral("LIQUIDAC.txt");
-const QString kPagament = QStringLiteral("PAGAMENT.txt");
-const QString kBalDesp = QStringLiteral("BAL_DESP.txt");
+const QString kArquivoEmpenho = QStringLiteral("EMPENHO.txt");
+const QString kArquivoLiquidac = QStringLiteral("LIQUIDAC.txt");
+const QString kArquivoPagament = QStringLiteral("PAGAMENT.txt");
+const QString kArquivoBalDesp = QStringLiteral("BAL_DESP.txt");
 
 // --- the movement files, each read once ---------------------------------------
 
@@ -283,7 +283,7 @@ void LeLiquidacoes(const QString& caminho, const QString& onde, const BalDesp& b
                     return;
                 m.liquidacoes.insert(ChaveLiquidacao(k, Campo(linha, numero)));
                 if (confere && !m.empenhos.count(Texto(k)))
-                    r.achados.registra("chave_liquidac", kLiquidac, n,
+                    r.achados.registra("chave_liquidac", kArquivoLiquidac, n,
                                        r.achados.listaria("chave_liquidac")
                                            ? QStringLiteral("o empenho %1 ").arg(QLatin1String(k)) + onde
                                            : QString());
@@ -312,7 +312,7 @@ void LePagamentos(const QString& caminho, const BalDesp& b, Movimentos& m, Resul
         if (k.isEmpty() || liq.isEmpty())
             return;
         if (m.liquidacoesLidas && !m.liquidacoes.count(ChaveLiquidacao(k, liq)))
-            r.achados.registra("liquidacao_pagament", kPagament, n,
+            r.achados.registra("liquidacao_pagament", kArquivoPagament, n,
                                r.achados.listaria("liquidacao_pagament")
                                    ? QStringLiteral("a liquidação %1 do empenho %2 não está em LIQUIDAC.txt")
                                          .arg(QLatin1String(liq), QLatin1String(k))
@@ -407,13 +407,13 @@ void ComparaTotal(const QString& oque, qint64 balanco, qint64 movimentos, qint64
         QStringLiteral("%1: a coluna soma %2 e %3 soma %4 de %5 a %6")
             .arg(oque, Reais(balanco), arquivo, Reais(movimentos), DataTexto(p.inicio), DataTexto(p.fim));
     if (excesso > 0 && excesso % 2 == 0 && excesso <= 2 * restos)
-        r.observacoes << kBalDesp + QStringLiteral(": ") + texto +
+        r.observacoes << kArquivoBalDesp + QStringLiteral(": ") + texto +
                              QStringLiteral(
                                  "; a diferença de %1 cabe em dotações que os restos a pagar "
                                  "deixaram negativas no período, escritas sem sinal")
                                  .arg(Reais(excesso));
     else
-        r.achados.registra("bal_desp_total", kBalDesp, 0, texto);
+        r.achados.registra("bal_desp_total", kArquivoBalDesp, 0, texto);
 }
 
 void ComparaBalDesp(const BalDesp& b, const Movimentos& m, bool liquidac, bool pagament,
@@ -427,13 +427,13 @@ void ComparaBalDesp(const BalDesp& b, const Movimentos& m, bool liquidac, bool p
     r.observacoes << QStringLiteral(
         "BAL_DESP.txt: a comparação é do total do arquivo e não por dotação: os restos a pagar estão em "
         "EMPENHO.txt com a classificação do ano de origem e em BAL_DESP.txt na dotação atual.");
-    ComparaTotal(QStringLiteral("empenhado"), b.empenhado, m.empenhado, m.restosEmpenhado, kEmpenho,
+    ComparaTotal(QStringLiteral("empenhado"), b.empenhado, m.empenhado, m.restosEmpenhado, kArquivoEmpenho,
                  b.periodo, r);
     if (liquidac) {
         r.observacoes << QStringLiteral(
             "BAL_DESP.txt: uma liquidação com mais de uma nota fiscal está em LIQUIDAC.txt uma vez por nota, "
             "cada vez com o valor inteiro; na comparação com o liquidado conta uma vez.");
-        ComparaTotal(QStringLiteral("liquidado"), b.liquidado, m.liquidado, m.restosLiquidado, kLiquidac,
+        ComparaTotal(QStringLiteral("liquidado"), b.liquidado, m.liquidado, m.restosLiquidado, kArquivoLiquidac,
                      b.periodo, r);
     } else {
         r.observacoes << QStringLiteral(
@@ -456,12 +456,12 @@ void ComparaBalDesp(const BalDesp& b, const Movimentos& m, bool liquidac, bool p
         }
         const auto restos = m.restosPagoPorUnidade.find(u);
         ComparaTotal(QStringLiteral("pago da unidade ") + QString::fromStdString(u), balanco, p->second,
-                     restos == m.restosPagoPorUnidade.end() ? 0 : restos->second, kPagament, b.periodo, r);
+                     restos == m.restosPagoPorUnidade.end() ? 0 : restos->second, kArquivoPagament, b.periodo, r);
     }
     for (const auto& [u, soma] : m.pagoPorUnidade)
         if (soma != 0 && !b.pagoPorUnidade.count(u))
             r.achados.registra(
-                "bal_desp_total", kBalDesp, 0,
+                "bal_desp_total", kArquivoBalDesp, 0,
                 QStringLiteral("pago da unidade %1: não há a unidade, e PAGAMENT.txt soma %2 de %3 a %4")
                     .arg(QString::fromStdString(u), Reais(soma), DataTexto(b.periodo.inicio),
                          DataTexto(b.periodo.fim)));

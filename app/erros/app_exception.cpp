@@ -12,7 +12,6 @@ namespace {
 
 using Icone = Mensageiro::Icone;
 
-const QString kCR = QStringLiteral("\r");
 const QString kAtencao = QStringLiteral("Atenção");
 const QString kEstrutura = QStringLiteral("ERRO DE ESTRUTURA");
 
@@ -33,7 +32,7 @@ QString entreAspas(const QString& s)
 // The advice blocks that end the structure messages.
 QString conselhoA()
 {
-    return QStringLiteral(R"(Atualize a estrutura dos arquivos!!!)") + kCR +
+    return QStringLiteral(R"(Atualize a estrutura dos arquivos!!!)") + kQuebraMensagem +
            QStringLiteral(
                R"(Como: "Módulo Principal"- Menu "Utilitarios"-"Atualização da Base de Dados" !!!)");
 }
@@ -135,22 +134,24 @@ ApresentacaoErro erroConjunto(const QString& t, const ContatosErro& c)
         tabela.chop(2);
         r.mensagens << estrutura(QStringLiteral("O Campo ") + entreAspas(entreApostrofos(t, pField)) +
                                  QStringLiteral(" não foi encontrado na tabela ") + tabela +
-                                 QStringLiteral("!! ") + kCR + conselhoA() + kCR + kCR + conselhoB1(c));
+                                 QStringLiteral("!! ") + kQuebraMensagem + conselhoA() + kQuebraMensagem +
+                                 kQuebraMensagem + conselhoB1(c));
     } else if (pField >= 0 && maiusculo.contains(QLatin1String("IS NOT OF THE EXPECTED TYPE"))) {
         r.mensagens << estrutura(
             QStringLiteral("O Tipo do Campo ") + entreAspas(entreApostrofos(t, pField)) +
-            QStringLiteral(" foi modificado !!  ") + kCR +
-            QStringLiteral("Atualize a estrutura dos arquivos!!!") + kCR +
+            QStringLiteral(" foi modificado !!  ") + kQuebraMensagem +
+            QStringLiteral("Atualize a estrutura dos arquivos!!!") + kQuebraMensagem +
             QStringLiteral(
                 R"(Entre no "Módulo Principal"- Menu "Utilitarios"-"Correção da Base de Dados" - "Correção da Estrutura"!!!)") +
-            kCR + kCR + conselhoB4(c));
+            kQuebraMensagem + kQuebraMensagem + conselhoB4(c));
     } else if (igual("Key violation")) {
         r.mensagens << MensagemErro{
             Icone::Aviso, kAtencao,
             QStringLiteral("Não foi possível inserir este Registro. Violação de Chave!!")};
     } else if (igual("Master has detail records. Cannot delete or modify.")) {
-        r.mensagens << info(QStringLiteral("Não é possivel deletar este registro.") + kCR +
-                            QStringLiteral("Está sendo utilizado em outro(s) cadastro(s).") + kCR + kCR +
+        r.mensagens << info(QStringLiteral("Não é possivel deletar este registro.") + kQuebraMensagem +
+                            QStringLiteral("Está sendo utilizado em outro(s) cadastro(s).") +
+                            kQuebraMensagem + kQuebraMensagem +
                             QStringLiteral("Verifique e tente novamente..."));
     } else if (contem("a valid date")) {
         r.mensagens << info(QStringLiteral("Data inválida, favor redigitá-la."));
@@ -160,8 +161,9 @@ ApresentacaoErro erroConjunto(const QString& t, const ContatosErro& c)
         r.mensagens << info(QStringLiteral("O Campo ") + t.mid(6, std::max<qsizetype>(0, pMust - 7)) +
                             QStringLiteral(" deve ser preenchido!!"));
     } else if (contem("Record locked by another user")) {
-        r.mensagens << info(QStringLiteral("Acesso ao registro foi negado.") + kCR + kCR +
-                            QStringLiteral("O mesmo esta em uso por outro usuário.") + kCR + kCR +
+        r.mensagens << info(QStringLiteral("Acesso ao registro foi negado.") + kQuebraMensagem +
+                            kQuebraMensagem + QStringLiteral("O mesmo esta em uso por outro usuário.") +
+                            kQuebraMensagem + kQuebraMensagem +
                             QStringLiteral("Verifique, ou tente mais tarde."));
     } else if (igual("Record/Key deleted")) {
         r.mensagens << info(QStringLiteral("Este registro foi excluído por outro usuário!!"));
@@ -187,7 +189,7 @@ ApresentacaoErro erroConjunto(const QString& t, const ContatosErro& c)
         r.mensagens << info(QStringLiteral("Número inválido favor redigitá-lo!"));
     } else if (contem("Key violation")) {
         r.mensagens << info(QStringLiteral("Violação de chave primária! Código já existe! Verifique! ") +
-                            kCR + t);
+                            kQuebraMensagem + t);
     } else if (contem("Invalid input value.")) {
         r.mensagens << info(
             QStringLiteral("Conteúdo do campo informado Inválido!! Após [Ok], Pressione [Esc] para "
@@ -213,20 +215,22 @@ ApresentacaoErro erroGeral(const QString& t, const ContatosErro& c)
         const qsizetype lf = t.indexOf(QLatin1Char('\n'), 14);
         const QString tabela = lf < 0 ? t.mid(14) : t.mid(14, lf - 14);
         r.mensagens << estrutura(QStringLiteral("A Tabela ") + entreAspas(tabela) +
-                                 QStringLiteral(" não foi encontrada no banco de dados !! ") + kCR +
-                                 conselhoA() + kCR + kCR + conselhoB3(c));
+                                 QStringLiteral(" não foi encontrada no banco de dados !! ") +
+                                 kQuebraMensagem + conselhoA() + kQuebraMensagem + kQuebraMensagem +
+                                 conselhoB3(c));
     } else if (maiusculo.contains(QLatin1String("COLUMN UNKNOWN"))) {
         QString coluna = t.mid(maiusculo.indexOf(QLatin1String("UNKNOWN")) + 8, 19999);
         const qsizetype lf = coluna.indexOf(QLatin1Char('\n'));
         if (lf >= 0)
             coluna.truncate(lf);
         r.mensagens << estrutura(QStringLiteral("O Campo ") + entreAspas(coluna) +
-                                 QStringLiteral(" não foi encontrado na tabela !! ") + kCR + conselhoA() +
-                                 kCR + kCR + conselhoB2(c));
+                                 QStringLiteral(" não foi encontrado na tabela !! ") + kQuebraMensagem +
+                                 conselhoA() + kQuebraMensagem + kQuebraMensagem + conselhoB2(c));
     } else if (maiusculo.contains(QLatin1String("BOUNDS")) || maiusculo.contains(QLatin1String("INDEX"))) {
         // nothing to show
     } else {
-        r.mensagens << info(QStringLiteral("O seguinte erro ocorreu.") + kCR + QStringLiteral("Erro:") + t);
+        r.mensagens << info(QStringLiteral("O seguinte erro ocorreu.") + kQuebraMensagem +
+                            QStringLiteral("Erro:") + t);
     }
     return r;
 }
@@ -281,7 +285,7 @@ constexpr long kCorrupcao = 335544404;
 QList<MensagemErro> MensagemErroIB(const ErroBanco& erro, const ContatosErro& contatos)
 {
     if (erro.codigo() == kCorrupcao) {
-        return {info(QStringLiteral("Foi detecado corrupção no Banco de Dados.") + kCR +
+        return {info(QStringLiteral("Foi detecado corrupção no Banco de Dados.") + kQuebraMensagem +
                      QStringLiteral(" Anote o módulo que está operando e contate ") +
                      contatos.contatoSuporte)};
     }
@@ -316,7 +320,7 @@ ApresentacaoErro AppException(std::exception_ptr erro, const ContatosErro& conta
         return erroConjunto(e.texto(), contatos);
     } catch (const ErroConversao& e) {
         return {{info(
-            QStringLiteral("Data ou Número Inválido.") + kCR +
+            QStringLiteral("Data ou Número Inválido.") + kQuebraMensagem +
             QStringLiteral(" Verifique se os dados digitados estão dentro da faixa permitida! O seguinte "
                            "Erro Ocorreu:") +
             e.texto())}};

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QString>
 
+// The line break of a message box's text, as the messages have always had it.
+inline const QString kQuebraMensagem = QStringLiteral("\r");
+
 // One message box of the error presentation.
 struct MensagemErro {
     Mensageiro::Icone icone = Mensageiro::Icone::Informacao;

@@ -11,8 +11,6 @@ namespace {
 
 using Icone = Mensageiro::Icone;
 
-const QString kCR = QStringLiteral("\r");
-
 MensagemErro aviso(const QString& texto)
 {
     return {Icone::Aviso, QStringLiteral("Atenção"), texto};
@@ -24,7 +22,7 @@ MensagemErro erro(const QString& texto)
 
 QString inicioErro()
 {
-    return QStringLiteral("Atenção!!! ") + kCR + kCR;
+    return QStringLiteral("Atenção!!! ") + kQuebraMensagem + kQuebraMensagem;
 }
 
 // From marca up to the next double quote (or the end).
@@ -104,26 +102,29 @@ ApresentacaoErro TraducaoErroBanco(const QString& texto)
         contem("_SUBORD") && descontoPorDetalhe().value_or(false)) {
         r.mensagens << aviso(
             QStringLiteral("Violação de Chave Única de Detalhamento ao inserir descontos de pagamento!") +
-            kCR + kCR +
+            kQuebraMensagem + kQuebraMensagem +
             QStringLiteral(
                 "Conforme parametrizado, o sistema está controlando o saldo financeiro do desconto pelo "
                 "Detalhamento da Ficha de Receita. ") +
-            kCR + kCR +
+            kQuebraMensagem + kQuebraMensagem +
             QStringLiteral(
                 "Verifique se existe Detalhamento da Conta Corrente igual o Detalhamento da Ficha de "
                 "Receita. ") +
-            kCR + kCR +
+            kQuebraMensagem + kQuebraMensagem +
             QStringLiteral(
                 "OBS: Esta verificação ocorre independente do Detalhamento da Conta Corrente possuir data "
                 "de encerramento. ") +
-            kCR + kCR + QStringLiteral("Descrição do problema: ") + kCR + texto);
+            kQuebraMensagem + kQuebraMensagem + QStringLiteral("Descrição do problema: ") + kQuebraMensagem +
+            texto);
     }
     if (contem("DEADLOCK")) {
         r.mensagens << aviso(
-            QStringLiteral("Ocorreram Problemas e o sistema será finalizado!") + kCR + kCR +
+            QStringLiteral("Ocorreram Problemas e o sistema será finalizado!") + kQuebraMensagem +
+            kQuebraMensagem +
             QStringLiteral("Tente novamente! Se persistir o problema entre em contato com seu "
                            "representante ou suporte técnico, informando o problema abaixo.") +
-            kCR + kCR + QStringLiteral("Descrição do problema: ") + kCR + texto);
+            kQuebraMensagem + kQuebraMensagem + QStringLiteral("Descrição do problema: ") + kQuebraMensagem +
+            texto);
         r.terminar = true;
     }
     if (contem("VALOR_MENOR_ANULADO")) {
@@ -131,7 +132,8 @@ ApresentacaoErro TraducaoErroBanco(const QString& texto)
             inicioErro() +
             QStringLiteral("Erro de checagem! Com essa alteração o valor poderá ficar negativo devido "
                            "já existir uma anulação! ") +
-            kCR + QStringLiteral("A Operação será cancelada.") + kCR + kCR + QStringLiteral(" Checagem:") +
+            kQuebraMensagem + QStringLiteral("A Operação será cancelada.") + kQuebraMensagem +
+            kQuebraMensagem + QStringLiteral(" Checagem:") +
             ateAspas(texto, t.indexOf(QLatin1String("VALOR_MENOR_ANULADO"))));
     }
     if (contem("FK_")) {
@@ -139,24 +141,26 @@ ApresentacaoErro TraducaoErroBanco(const QString& texto)
             inicioErro() +
             QStringLiteral("Existem Registros que dependem do Registro que você está tentando alterar "
                            "ou excluir...") +
-            kCR + QStringLiteral("A Operação será cancelada.") + kCR + kCR +
-            QStringLiteral(" Erro de chave estrangeira:") + ateAspas(texto, t.indexOf(QLatin1String("FK_"))));
+            kQuebraMensagem + QStringLiteral("A Operação será cancelada.") + kQuebraMensagem +
+            kQuebraMensagem + QStringLiteral(" Erro de chave estrangeira:") +
+            ateAspas(texto, t.indexOf(QLatin1String("FK_"))));
     }
     if (contem("UNIQUE INDEX") || contem("PK_")) {
         r.mensagens << erro(inicioErro() +
-                            QStringLiteral("Violação de Chave Primária! Registro já Existe...") + kCR + kCR +
-                            QStringLiteral("A Operação será cancelada.") + kCR + t);
+                            QStringLiteral("Violação de Chave Primária! Registro já Existe...") +
+                            kQuebraMensagem + kQuebraMensagem + QStringLiteral("A Operação será cancelada.") +
+                            kQuebraMensagem + t);
     }
     if (contem("MUST HAVE A VALUE")) {
-        r.mensagens << erro(inicioErro() + QStringLiteral("Campo de Preenchimento Obrigatório!!!") + kCR +
-                            kCR + QStringLiteral("Favor Informar um Valor"));
+        r.mensagens << erro(inicioErro() + QStringLiteral("Campo de Preenchimento Obrigatório!!!") +
+                            kQuebraMensagem + kQuebraMensagem + QStringLiteral("Favor Informar um Valor"));
     }
     if (contem("COLUMN UNKNOWN")) {
-        r.mensagens << erro(inicioErro() +
-                            QStringLiteral("Campo não encontrado na Tabela do Banco de Dados...") + kCR +
-                            QStringLiteral("Efetuar Atualização do TORVEX...") + kCR + kCR +
-                            QStringLiteral("Pode ser Necessário Atualizar o Banco do Exercicio Anterior") +
-                            kCR + kCR + QStringLiteral("Erro Campo Não Encontrado:") + t);
+        r.mensagens << erro(
+            inicioErro() + QStringLiteral("Campo não encontrado na Tabela do Banco de Dados...") +
+            kQuebraMensagem + QStringLiteral("Efetuar Atualização do TORVEX...") + kQuebraMensagem +
+            kQuebraMensagem + QStringLiteral("Pode ser Necessário Atualizar o Banco do Exercicio Anterior") +
+            kQuebraMensagem + kQuebraMensagem + QStringLiteral("Erro Campo Não Encontrado:") + t);
     }
     // Compared as written: the upper-casing leaves accented letters alone.
     if (contem("OPERAçãO NãO PERMITIDA, BANCO DE DADOS BLOQUEADO!") || contem("FALHA CATASTRóFICA")) {
@@ -167,14 +171,16 @@ ApresentacaoErro TraducaoErroBanco(const QString& texto)
                 r.mensagens << erro(inicioErro() +
                                     QStringLiteral("Operação não permitida, banco de dados bloqueado para "
                                                    "manutenção!") +
-                                    kCR + kCR + QStringLiteral("A Operação será cancelada.") + kCR + kCR +
-                                    QStringLiteral("Usuário responsável pelo bloqueio: ") + b->nome + kCR +
-                                    QStringLiteral("Mensagem do usuário: ") + b->mensagem + kCR + kCR +
+                                    kQuebraMensagem + kQuebraMensagem +
+                                    QStringLiteral("A Operação será cancelada.") + kQuebraMensagem +
+                                    kQuebraMensagem + QStringLiteral("Usuário responsável pelo bloqueio: ") +
+                                    b->nome + kQuebraMensagem + QStringLiteral("Mensagem do usuário: ") +
+                                    b->mensagem + kQuebraMensagem + kQuebraMensagem +
                                     QStringLiteral("Erro:") + texto);
             }
         }
     }
     if (r.mensagens.isEmpty())
-        r.mensagens << erro(QStringLiteral("Ocorreram Problemas...") + kCR + texto);
+        r.mensagens << erro(QStringLiteral("Ocorreram Problemas...") + kQuebraMensagem + texto);
     return r;
 }

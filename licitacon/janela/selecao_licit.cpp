@@ -29,7 +29,7 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("Atenção");
+const QString kTituloAtencao = QStringLiteral("Atenção");
 constexpr int kPapelFlag = Qt::UserRole + 1;
 
 // Modality texts of the search list and their MODLIC codes.
@@ -562,7 +562,7 @@ QList<int> TFrmSelecaoLicit::selecionadas(QTableWidget* grade) const
 void TFrmSelecaoLicit::recusa(const QString& texto)
 {
     MsgErro_ = texto;
-    mensageiro_.mensagem(Mensageiro::Icone::Aviso, kAtencao, texto);
+    mensageiro_.mensagem(Mensageiro::Icone::Aviso, kTituloAtencao, texto);
 }
 
 void TFrmSelecaoLicit::liberaParaReenvio(int linha)
