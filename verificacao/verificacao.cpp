@@ -959,11 +959,7 @@ QString Reais(qint64 centavos)
 
 QString ValorVerificacao(const Decimal& valor)
 {
-    // Exact: the unscaled value brought to cents, never through a double.
-    qint64 centavos = valor.unscaled;
-    for (int s = valor.scale; s < 2; ++s)
-        centavos *= 10;
-    for (int s = valor.scale; s > 2; --s)
-        centavos /= 10;
-    return Reais(centavos);
+    // The totals add up fields already in cents; a finer value is rounded
+    // half away from zero, as every amount of the files is, never cut.
+    return Reais(valor.rescaled(2).unscaled);
 }

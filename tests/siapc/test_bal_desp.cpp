@@ -2,6 +2,7 @@
 // amounts gathered under each; 213 characters a line.
 
 #include "tests/siapc/execucao_teste.h"
+#include "tests/support/suite_valores.h"
 
 #include <algorithm>
 #include <functional>
@@ -46,7 +47,7 @@ struct LinhaBalDesp {
 
 class BalDesp : public ExecucaoTeste {
 protected:
-    BalDesp() { marcaSo({"BAL_DESP"}); }
+    explicit BalDesp(const QString& ddl = {}) : ExecucaoTeste(ddl) { marcaSo({"BAL_DESP"}); }
 
     // A commitment of an allocation with a liquidation and a payment of
     // the given amounts, all on date `data`.
@@ -178,5 +179,70 @@ TEST_F(BalDesp, ResourceSettingKeysTheLineAndItsAmountsAlike)
         EXPECT_EQ(detalhes("BAL_DESP.txt", 213), QStringList{esperada.texto()}) << c.siapc;
     }
 }
+
+// ---- amounts at the database's own scale -----------------------------------
+
+// Every amount column (allocations, alterations, commitments, liquidations,
+// payments) declared otherwise than NUMERIC(15,2). Each field is the exact
+// year-to-date sum rounded once to cents, half away from zero: amounts below
+// a cent add up before the rounding, and a sum below half a cent is zero
+// whatever its sign.
+class BalDespTipada : public BalDesp, public ::testing::WithParamInterface<const char*> {
+protected:
+    BalDespTipada() : BalDesp(DdlSuiteComValores(QString::fromLatin1(GetParam()))) {}
+};
+
+TEST_P(BalDespTipada, EachFieldIsTheExactSumRoundedToCents)
+{
+    struct Caso {
+        const char* oQue;
+        std::function<void()> monta;
+        LinhaBalDesp esperada;
+    };
+    const Caso casos[] = {
+        {"an initial allocation half a cent above a cent",
+         [&] {
+             ficha(201, {{"PROJATIV", "2201"}, {"DOTAC", "1000.0050"}});
+         },
+         {.projativ = "02201", .dotacao = "0000000100001"}},
+        {"credits and reductions below a cent that cross one together",
+         [&] {
+             ficha(202, {{"PROJATIV", "2202"}});
+             alteracao(202, {{"IE", 1}, {"VALOR", "0.0040"}});
+             alteracao(202, {{"IE", 1}, {"VALOR", "0.0040"}});
+             alteracao(202, {{"IE", 3}, {"VALOR", "-0.0030"}});
+             alteracao(202, {{"IE", 3}, {"VALOR", "-0.0030"}});
+         },
+         {.projativ = "02202", .suplementar = "0000000000001", .reducao = "0000000000001"}},
+        {"a reallocation in of half a cent, one out below half a cent",
+         [&] {
+             ficha(203, {{"PROJATIV", "2203"}});
+             alteracao(203, {{"IE", 9}, {"VALOR", "0.0050"}});
+             alteracao(203, {{"IE", 9}, {"VALOR", "-0.0040"}});
+         },
+         {.projativ = "02203", .remanejaEntrada = "0000000000001", .remanejaSaida = kZeros13}},
+        {"commitments, liquidations and payments of four decimals",
+         [&] {
+             ficha(204, {{"PROJATIV", "2204"}});
+             executado(204, "10.0040", "10.0040", "10.0040");
+             executado(204, "10.0040", "10.0010", "9.9990");
+         },
+         // 20,0080, 20,0050 and 20,0030
+         {.projativ = "02204",
+          .empenhado = "0000000002001",
+          .liquidado = "0000000002001",
+          .pago = "0000000002000"}},
+    };
+    QStringList esperadas{LinhaBalDesp{}.texto()};  // allocation 10
+    for (const Caso& c : casos) {
+        c.monta();
+        esperadas << c.esperada.texto();
+    }
+    ASSERT_EQ(gera(), TdmPAD::Preparo::Pronto);
+    EXPECT_EQ(ordenadas(detalhes("BAL_DESP.txt", 213)), ordenadas(esperadas));
+}
+
+INSTANTIATE_TEST_SUITE_P(ValoresFracionados, BalDespTipada,
+                         ::testing::Values("NUMERIC(18,4)", "DOUBLE PRECISION"));
 
 }  // namespace

@@ -3,14 +3,16 @@
 // and the rows of other entities left out.
 
 #include "tests/siapc/geracao_teste.h"
+#include "tests/support/suite_valores.h"
 
 #include <QDate>
+#include <vector>
 
 namespace {
 
 class Diario : public GeracaoTeste {
 protected:
-    Diario()
+    explicit Diario(const QString& ddl = {}) : GeracaoTeste(ddl)
     {
         db.executa("DELETE FROM TCERS_PARAM");
         db.linha("TCERS_PARAM", {{"GEN_TCERS_ARQCOMPL", 6}});
@@ -163,6 +165,50 @@ TEST_F(Diario, InAGroupEachEntitysGroupOfTheSameNumberKeepsItsLineAndHistory)
               }));
     EXPECT_EQ(l.last(), "FINALIZADOR0000000004");
 }
+
+// The journal's debits and credits declared otherwise than NUMERIC(15,2): a
+// side of a group is its exact sum rounded once to cents, and is written
+// only when that rounds above zero.
+class DiarioTipado : public Diario, public ::testing::WithParamInterface<const char*> {
+protected:
+    DiarioTipado() : Diario(DdlSuiteComValores(QString::fromLatin1(GetParam()))) {}
+};
+
+TEST_P(DiarioTipado, EachSideIsItsExactSumRoundedToCents)
+{
+    struct Caso {
+        int grupo;
+        std::vector<const char*> debitos;   // on the cash account, one entry each
+        std::vector<const char*> creditos;  // on the suppliers' account
+        const char* valor;                  // both sides' field; none when empty
+    };
+    const Caso casos[] = {
+        {1, {"0.0040", "0.0040"}, {"0.0080"}, "00000000000000001"},  // cross a cent together
+        {2, {"0.0040"}, {"0.0040"}, ""},                             // below half a cent
+        {3, {"0.0050"}, {"0.0050"}, "00000000000000001"},            // half a cent
+        {4, {"0.0080", "-0.0040"}, {"0.0040"}, ""},                  // a reversal leaves too little
+        {5, {"12.3449"}, {"12.3449"}, "00000000000001234"},
+    };
+    QStringList debitos, creditos;
+    for (const Caso& c : casos) {
+        for (const char* d : c.debitos)
+            lancamento(1, c.grupo, "1111101000000", "3.R.040", "7", QVariant(), d, "0", "H");
+        for (const char* v : c.creditos)
+            lancamento(1, c.grupo, "2111101000000", "3.R.040", "7", QVariant(), "0", v, "H");
+        if (*c.valor == 0)
+            continue;
+        const QByteArray seq = QByteArray::number(c.grupo).rightJustified(12, '0');
+        debitos << LinhaDiario("00000001111101000000", "0101", seq.constData(), "0000000000007", c.valor, "D",
+                               "H", "2");
+        creditos << LinhaDiario("00000002111101000000", "0000", seq.constData(), "0000000000007", c.valor,
+                                "C", "H", "2");
+    }
+    ASSERT_EQ(gera(), TdmPAD::Preparo::Pronto);
+    EXPECT_EQ(detalhes("TCE_4111.txt", 254), debitos + creditos);
+}
+
+INSTANTIATE_TEST_SUITE_P(ValoresFracionados, DiarioTipado,
+                         ::testing::Values("NUMERIC(18,4)", "DOUBLE PRECISION"));
 
 class Suplementares : public Diario {
 protected:

@@ -183,8 +183,9 @@ TEST(ValorVerificacao, AmountsWithThousandsAndCents)
         qint64 unscaled;
         int scale;
         const char* texto;
-    } casos[] = {{0, 2, "0,00"}, {5, 2, "0,05"},     {-150, 2, "-1,50"}, {123456789, 2, "1.234.567,89"},
-                 {7, 0, "7,00"}, {12345, 3, "12,34"}};
+    } casos[] = {{0, 2, "0,00"},   {5, 2, "0,05"},      {-150, 2, "-1,50"},  {123456789, 2, "1.234.567,89"},
+                 {7, 0, "7,00"},   {12345, 3, "12,35"}, {12344, 3, "12,34"}, {-12345, 3, "-12,35"},
+                 {-49, 4, "0,00"}, {-50, 4, "-0,01"}};
     for (const auto& c : casos)
         EXPECT_EQ(ValorVerificacao(Decimal{c.unscaled, c.scale}), QString::fromLatin1(c.texto)) << c.texto;
 }
