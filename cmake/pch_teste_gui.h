@@ -5,5 +5,4 @@
 
 #include "cmake/pch_gui.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
