@@ -4,6 +4,7 @@
 #include "tests/siapc/geracao_teste.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 namespace {
@@ -61,6 +62,59 @@ TEST(LogDeErrosTabela, KeepsTheFirstErrorPerKindAndIdWhateverTheCase)
     EXPECT_EQ(valor(0, "SOLUCAO"), solucaoLonga);
     EXPECT_EQ(valor(0, "CORRIGIR"), solucaoLonga.left(250));
     EXPECT_FALSE(log.vazio());
+}
+
+// The log is saved as the data packet the program has always written: the
+// seven columns, then a row a record with every column, STATUS "E" and
+// CORRIGIR the solution's first 250 characters, the texts cut to their
+// columns and escaped as attribute values; an empty log has no row.
+TEST(LogDeErrosTabela, SavedAsTheDataPacketItHasAlwaysBeen)
+{
+    const QByteArray cabecalho =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<DATAPACKET Version=\"2.0\">\n"
+        "    <METADATA>\n"
+        "        <FIELDS>\n"
+        "            <FIELD attrname=\"SEQ\" fieldtype=\"string\" WIDTH=\"10\"/>\n"
+        "            <FIELD attrname=\"STATUS\" fieldtype=\"string\" WIDTH=\"1\"/>\n"
+        "            <FIELD attrname=\"TIPO\" fieldtype=\"string\" WIDTH=\"60\"/>\n"
+        "            <FIELD attrname=\"ID\" fieldtype=\"string\" WIDTH=\"500\"/>\n"
+        "            <FIELD attrname=\"ERRO\" fieldtype=\"string\" WIDTH=\"1024\"/>\n"
+        "            <FIELD attrname=\"SOLUCAO\" fieldtype=\"bin.hex\" SUBTYPE=\"Text\"/>\n"
+        "            <FIELD attrname=\"CORRIGIR\" fieldtype=\"string\" WIDTH=\"250\"/>\n"
+        "        </FIELDS>\n"
+        "        <PARAMS/>\n"
+        "    </METADATA>\n";
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath("LOG_ERROS_TRCERS.XML");
+    const auto salvo = [&](const ::LogErros& log) {
+        EXPECT_TRUE(log.salva(arquivo));
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    ::LogErros log(500, 1024);
+    log.cria();
+    EXPECT_EQ(salvo(log), cabecalho + "    <ROWDATA/>\n</DATAPACKET>\n");
+
+    const QString solucaoLonga = QString("ALTERE O DECRETO. ").repeated(15);  // 270 characters
+    log.registra("DEC_01", solucaoLonga, "Lei \"1/2017\" & <outra> já", "10/2017", "DECRETO");
+    log.registra("LICITACAO_0123", "Corrija\r\n\tno cadastro.", QString(1100, 'e'), QString(510, '7'),
+                 QString(65, 'T'));
+    log.registra("RUB_01", QString(), "", QString(), "RUBRICA");
+    const QByteArray esperado = cabecalho + "    <ROWDATA>\n" +
+                                "        <ROW SEQ=\"DEC_01\" STATUS=\"E\" TIPO=\"DECRETO\" ID=\"10/2017\" "
+                                "ERRO=\"Lei &quot;1/2017&quot; &amp; &lt;outra&gt; já\" SOLUCAO=\"" +
+                                solucaoLonga.toUtf8() + "\" CORRIGIR=\"" + solucaoLonga.left(250).toUtf8() +
+                                "\"/>\n" + "        <ROW SEQ=\"LICITACAO_\" STATUS=\"E\" TIPO=\"" +
+                                QByteArray(60, 'T') + "\" ID=\"" + QByteArray(500, '7') + "\" ERRO=\"" +
+                                QByteArray(1024, 'e') +
+                                "\" SOLUCAO=\"Corrija&#13;&#10;&#9;no cadastro.\" "
+                                "CORRIGIR=\"Corrija&#13;&#10;&#9;no cadastro.\"/>\n" +
+                                "        <ROW SEQ=\"RUB_01\" STATUS=\"E\" TIPO=\"RUBRICA\" ID=\"\" ERRO=\"\" "
+                                "SOLUCAO=\"\" CORRIGIR=\"\"/>\n" +
+                                "    </ROWDATA>\n</DATAPACKET>\n";
+    EXPECT_EQ(salvo(log).toStdString(), esperado.toStdString());
 }
 
 TEST_F(LogDeErros, FileWithLoggedErrorsIsMarkedAndTheRunSaysSo)
