@@ -2,6 +2,7 @@
 // it brings, and the XML file written at the start of every run.
 
 #include "tests/siapc/geracao_teste.h"
+#include "tests/support/log_erros_teste.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,21 +15,12 @@ using Estado = ObservadorGeracao::Estado;
 class LogDeErros : public GeracaoTeste {
 protected:
     QString logNoPrograma() const { return programa.filePath("LOG_ERROS_TRCERS.XML"); }
-    QString valor(int linha, const char* coluna) const
-    {
-        const ConjuntoCache& log = pad.log().cdsXML_Erros();
-        return log.valorNaLinha(linha, log.indice(QString::fromLatin1(coluna))).toString();
-    }
 };
 
 TEST(LogDeErrosTabela, KeepsTheFirstErrorPerKindAndIdWhateverTheCase)
 {
     ::LogErros log(60, 256);
     log.cria();
-    const auto valor = [&log](int linha, const char* coluna) {
-        const ConjuntoCache& cds = log.cdsXML_Erros();
-        return cds.valorNaLinha(linha, cds.indice(QString::fromLatin1(coluna))).toString();
-    };
     const QString solucaoLonga = QString("ALTERE O DECRETO NO MODULO CONTAS. ").repeated(10);
     struct Chamada {
         const char* codigo;
@@ -53,15 +45,19 @@ TEST(LogDeErrosTabela, KeepsTheFirstErrorPerKindAndIdWhateverTheCase)
         if (c.fica)
             esperados << c.codigo;
     }
-    QStringList codigos;
-    for (int i = 0; i < log.cdsXML_Erros().quantidade(); ++i)
-        codigos << valor(i, "SEQ");
-    EXPECT_EQ(codigos, esperados);
-    EXPECT_EQ(valor(0, "ERRO"), "Lei não informada.");
-    EXPECT_EQ(valor(0, "STATUS"), "E");
-    EXPECT_EQ(valor(0, "SOLUCAO"), solucaoLonga);
-    EXPECT_EQ(valor(0, "CORRIGIR"), solucaoLonga.left(250));
-    EXPECT_FALSE(log.vazio());
+    EXPECT_EQ(LinhasDoLog(log, {&LinhaLogErros::seq}), esperados);
+    ASSERT_FALSE(log.vazio());
+    EXPECT_EQ(log.linhas()[0].tipo, "DECRETO");
+    EXPECT_EQ(log.linhas()[0].id, "10/2017");
+    EXPECT_EQ(log.linhas()[0].erro, "Lei não informada.");
+    EXPECT_EQ(log.linhas()[0].solucao, solucaoLonga);
+    // STATUS and CORRIGIR are columns of the saved file only: the test below
+    // reads them there.
+
+    // A new run starts from an empty log.
+    log.cria();
+    EXPECT_TRUE(log.vazio());
+    EXPECT_TRUE(log.registra("DEC_02", "outra", "Data não informada.", "10/2017", "decreto"));
 }
 
 // The log is saved as the data packet the program has always written: the
@@ -138,7 +134,7 @@ TEST_F(LogDeErros, FileWithLoggedErrorsIsMarkedAndTheRunSaysSo)
         obs.textosMensagens(),
         QStringList{"Resultado...: Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"});
     EXPECT_EQ(obs.resultado, ObservadorGeracao::Resultado::ComErro);
-    EXPECT_EQ(pad.log().cdsXML_Erros().quantidade(), 1);
+    EXPECT_EQ(pad.log().linhas().size(), 1u);
 
     // A clean run after it starts from an empty log and hides the button.
     registra = false;
@@ -147,7 +143,7 @@ TEST_F(LogDeErros, FileWithLoggedErrorsIsMarkedAndTheRunSaysSo)
     EXPECT_EQ(obs.status[1].estado, Estado::Gerado);
     EXPECT_EQ(obs.textosMensagens(), QStringList{"Resultado...: Arquivos Gerados Com Sucesso!"});
     EXPECT_EQ(obs.resultado, ObservadorGeracao::Resultado::Sucesso);
-    EXPECT_EQ(pad.log().cdsXML_Erros().quantidade(), 0);
+    EXPECT_TRUE(pad.log().linhas().empty());
 }
 
 TEST_F(LogDeErros, EmptyLogIsWrittenToTheProgramFolderWhenTheRunStarts)
