@@ -107,15 +107,10 @@ int ComandoLicitacon(const QStringList& argumentos)
                 break;
             case TdmLicitacon::Resultado::ComErro: {
                 // What the window's error log would list, one entry a line.
-                const ConjuntoCache& log = lc.log().cdsXML_Erros();
-                for (int i = 0; i < log.quantidade(); ++i) {
-                    const auto valor = [&](const char* c) {
-                        return log.valorNaLinha(i, log.indice(QString::fromLatin1(c))).toString().trimmed();
-                    };
-                    obs.adicionaLinhaErros(valor("SEQ") + QStringLiteral(" ") + valor("TIPO") +
-                                           QStringLiteral(" ") + valor("ID") + QStringLiteral(": ") +
-                                           valor("ERRO"));
-                }
+                for (const LinhaLogErros& l : lc.log().linhas())
+                    obs.adicionaLinhaErros(l.seq.trimmed() + QStringLiteral(" ") + l.tipo.trimmed() +
+                                           QStringLiteral(" ") + l.id.trimmed() + QStringLiteral(": ") +
+                                           l.erro.trimmed());
                 saida = 1;
                 break;
             }

@@ -168,14 +168,9 @@ int ComandoSiapc(const QStringList& argumentos)
                 break;
             case TdmPAD::Resultado::ComErro:
                 // What the window's error page would list, one entry a line.
-                for (int i = 0; i < pad.log().cdsXML_Erros().quantidade(); ++i) {
-                    const auto valor = [&](const char* c) {
-                        const ConjuntoCache& log = pad.log().cdsXML_Erros();
-                        return log.valorNaLinha(i, log.indice(QString::fromLatin1(c))).toString();
-                    };
-                    obs.adicionaLinhaErros(valor("SEQ") + QStringLiteral(" ") + valor("ID") +
-                                           QStringLiteral(": ") + valor("ERRO"));
-                }
+                for (const LinhaLogErros& l : pad.log().linhas())
+                    obs.adicionaLinhaErros(l.seq + QStringLiteral(" ") + l.id + QStringLiteral(": ") +
+                                           l.erro);
                 saida = 1;
                 break;
             case TdmPAD::Resultado::NadaExportado:

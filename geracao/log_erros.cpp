@@ -5,65 +5,47 @@
 
 namespace {
 
-struct ColunaLog {
+// The columns of the saved data packet, in their order. SOLUCAO is a memo;
+// CORRIGIR repeats the first 250 characters of the solution.
+constexpr int kLarguraSeq = 10;
+constexpr int kLarguraTipo = 60;
+constexpr int kLarguraCorrigir = 250;
+
+struct ColunaXml {
     const char* nome;
-    TipoCampo tipo;
-    int tamanho;  // 0: taken from the log's own widths
-};
-const ColunaLog kColunas[] = {
-    {"SEQ", TipoCampo::Texto, 10},       {"STATUS", TipoCampo::Texto, 1}, {"TIPO", TipoCampo::Texto, 60},
-    {"ID", TipoCampo::Texto, 0},         {"ERRO", TipoCampo::Texto, 0},   {"SOLUCAO", TipoCampo::Memo, 0},
-    {"CORRIGIR", TipoCampo::Texto, 250},
+    int largura;  // 0: the memo
 };
 
 }  // namespace
 
-LogErros::LogErros(int larguraId, int larguraErro)
-    : larguraId_(larguraId), larguraErro_(larguraErro), cds_(nullptr, QStringLiteral("cdsXML_Erros"))
-{
-}
+LogErros::LogErros(int larguraId, int larguraErro) : larguraId_(larguraId), larguraErro_(larguraErro) {}
 
 void LogErros::cria()
 {
-    std::vector<DefinicaoCampo> campos;
-    for (const ColunaLog& c : kColunas) {
-        const QString nome = QString::fromLatin1(c.nome);
-        int tamanho = c.tamanho;
-        if (nome == QLatin1String("ID"))
-            tamanho = larguraId_;
-        else if (nome == QLatin1String("ERRO"))
-            tamanho = larguraErro_;
-        campos.push_back({nome, c.tipo, tamanho});
-    }
-    cds_.defineCampos(std::move(campos));
-    cds_.criaConjunto();
+    linhas_.clear();
     chaves_.clear();
 }
 
 bool LogErros::registra(const QString& codigo, const QString& solucao, const QString& erro, const QString& id,
                         const QString& tipo)
 {
-    if (!cds_.ativo())
-        cria();
-    // The key as the dataset keeps it (cut to its columns), letter case ignored.
-    const QString chave = tipo.left(60).toUpper() + QChar(0x1f) + id.left(larguraId_).toUpper();
+    const QString tipoNoLog = tipo.left(kLarguraTipo);
+    const QString idNoLog = id.left(larguraId_);
+    // The key as the log keeps it (cut to its widths), letter case ignored.
+    const QString chave = tipoNoLog.toUpper() + QChar(0x1f) + idNoLog.toUpper();
     if (chaves_.contains(chave))
         return false;
     chaves_.insert(chave);
-    cds_.insere();
-    cds_.setValor(u"SEQ", codigo.left(10));
-    cds_.setValor(u"STATUS", QStringLiteral("E"));
-    cds_.setValor(u"TIPO", tipo.left(60));
-    cds_.setValor(u"ID", id.left(larguraId_));
-    cds_.setValor(u"ERRO", erro.left(larguraErro_));
-    cds_.setValor(u"SOLUCAO", solucao);
-    cds_.setValor(u"CORRIGIR", solucao.left(250));
-    cds_.grava();
+    linhas_.push_back({codigo.left(kLarguraSeq), tipoNoLog, idNoLog, erro.left(larguraErro_), solucao});
     return true;
 }
 
 bool LogErros::salva(const QString& arquivo) const
 {
+    const ColunaXml colunas[] = {
+        {"SEQ", kLarguraSeq},   {"STATUS", 1},  {"TIPO", kLarguraTipo},         {"ID", larguraId_},
+        {"ERRO", larguraErro_}, {"SOLUCAO", 0}, {"CORRIGIR", kLarguraCorrigir},
+    };
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly))
         return false;
@@ -74,31 +56,30 @@ bool LogErros::salva(const QString& arquivo) const
     x.writeAttribute(QStringLiteral("Version"), QStringLiteral("2.0"));
     x.writeStartElement(QStringLiteral("METADATA"));
     x.writeStartElement(QStringLiteral("FIELDS"));
-    for (int c = 0; c < cds_.quantidadeCampos(); ++c) {
-        const DefinicaoCampo& d = cds_.definicao(c);
+    for (const ColunaXml& c : colunas) {
         x.writeEmptyElement(QStringLiteral("FIELD"));
-        x.writeAttribute(QStringLiteral("attrname"), d.nome);
-        if (d.tipo == TipoCampo::Memo) {
+        x.writeAttribute(QStringLiteral("attrname"), QLatin1StringView(c.nome));
+        if (c.largura == 0) {
             x.writeAttribute(QStringLiteral("fieldtype"), QStringLiteral("bin.hex"));
             x.writeAttribute(QStringLiteral("SUBTYPE"), QStringLiteral("Text"));
         } else {
             x.writeAttribute(QStringLiteral("fieldtype"), QStringLiteral("string"));
-            x.writeAttribute(QStringLiteral("WIDTH"), QString::number(d.tamanho));
+            x.writeAttribute(QStringLiteral("WIDTH"), QString::number(c.largura));
         }
     }
     x.writeEndElement();  // FIELDS
     x.writeEmptyElement(QStringLiteral("PARAMS"));
     x.writeEndElement();  // METADATA
     x.writeStartElement(QStringLiteral("ROWDATA"));
-    if (cds_.ativo()) {
-        for (int i = 0; i < cds_.quantidade(); ++i) {
-            x.writeEmptyElement(QStringLiteral("ROW"));
-            for (int c = 0; c < cds_.quantidadeCampos(); ++c) {
-                const QVariant v = cds_.valorNaLinha(i, c);
-                if (v.isValid() && !v.isNull())
-                    x.writeAttribute(cds_.definicao(c).nome, v.toString());
-            }
-        }
+    for (const LinhaLogErros& l : linhas_) {
+        x.writeEmptyElement(QStringLiteral("ROW"));
+        x.writeAttribute(QStringLiteral("SEQ"), l.seq);
+        x.writeAttribute(QStringLiteral("STATUS"), kStatus);
+        x.writeAttribute(QStringLiteral("TIPO"), l.tipo);
+        x.writeAttribute(QStringLiteral("ID"), l.id);
+        x.writeAttribute(QStringLiteral("ERRO"), l.erro);
+        x.writeAttribute(QStringLiteral("SOLUCAO"), l.solucao);
+        x.writeAttribute(QStringLiteral("CORRIGIR"), l.solucao.left(kLarguraCorrigir));
     }
     x.writeEndElement();  // ROWDATA
     x.writeEndElement();  // DATAPACKET

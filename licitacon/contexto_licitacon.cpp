@@ -3,17 +3,6 @@
 #include "format/funcoes.h"
 #include "licitacon/escrita_lc.h"
 
-QString VersaoLayoutLC(const QString& dataFim)
-{
-    const QString d = dataFim.trimmed();
-    const int ano = d.mid(6, 4).toInt();
-    if (ano > 2017)
-        return QStringLiteral("1.4");
-    if (ano == 2017 && d.mid(3, 7) == QLatin1String("12/2017"))
-        return QStringLiteral("1.4");
-    return QStringLiteral("1.3");
-}
-
 QString MontaCabecalhoLC(const QString& cnpj, const QString& ano, const QString& dataFim,
                          const QString& anoExercicio, const QDate& hoje, const QString& nomeEntidade)
 {

@@ -14,7 +14,7 @@ struct ContextoLicitacon {
     QString sDtIniLC, sDtFimLC;                     // dd.mm.yyyy, the form of SQL date literals
     QString CabecalhoLC;                            // the header line less its count
     QString AnoInicialLC = QStringLiteral("1899");  // first procurement year reported (LICANO)
-    QString Layout;                                 // "1.3" or "1.4"
+    QString Layout;                                 // "1.3" or "1.4" (VersaoLayoutLicitacon)
 
     bool porGrupo = false;
     qint64 codigo = 0;       // the entity, or the group, chosen
@@ -32,10 +32,6 @@ struct ContextoLicitacon {
         return f;
     }
 };
-
-// Layout version of the files for the end date dd/mm/yyyy: from December
-// 2017 on "1.4", before it "1.3".
-QString VersaoLayoutLC(const QString& dataFim);
 
 // The header line less its last field (the line count): CNPJ (14 digits),
 // 1 January, the last day of the end date's month, the day of the run and

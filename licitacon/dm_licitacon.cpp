@@ -5,6 +5,7 @@
 #include "db/tdm.h"
 #include "db/transacao.h"
 #include "format/funcoes.h"
+#include "format/versao_licitacon.h"
 #include "geracao/filtro_empresa.h"
 #include "licitacon/escrita_lc.h"
 
@@ -154,7 +155,7 @@ bool TdmLicitacon::prepara(const EntradaLicitacon& e, ObservadorGeracao& obs)
     c.sDtFimLC = QString(fim).replace(QLatin1Char('/'), QLatin1Char('.'));
     c.CabecalhoLC =
         MontaCabecalhoLC(c.CNPJ, c.ANO, fim, dm.AnoExercicio, QDate::currentDate(), c.NOMEENTIDADE);
-    c.Layout = VersaoLayoutLC(fim);
+    c.Layout = VersaoLayoutLicitacon(fim);
     c.AnoInicialLC = anoInicial_;
     return true;
 }

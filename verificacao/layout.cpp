@@ -18,14 +18,33 @@ const LayoutArquivo* procura(std::span<const LayoutArquivo> layouts, QStringView
     return nullptr;
 }
 
+// The SIAPC files in the order a run writes them (the checklist's order, the
+// journal and the two files written with it last): the order a delivery is
+// checked in, so that its findings and totals come file by file as the run
+// listed them.
+constexpr const char* kOrdemSiapc[] = {
+    "EMPENHO",  "LIQUIDAC", "PAGAMENT", "BAL_REC",  "RECEITA",  "BAL_DESP", "BAL_VER",
+    "BVER_ENC", "RD_EXTRA", "DECRETO",  "ORGAO",    "UNIORCAM", "FUNCAO",   "SUBFUNC",
+    "PROGRAMA", "PROJATIV", "RUBRICA",  "RECURSO",  "CREDOR",   "CTA_DISP", "CTA_OPER",
+    "BREC_ANT", "REC_ANT",  "BRUB_ANT", "BVER_ANT", "TCE_4111", "CADASTRO", "LEIAME",
+};
+
 }  // namespace
 
 std::span<const LayoutArquivo> LayoutsSiapc()
 {
     static const std::vector<LayoutArquivo> todos = [] {
-        std::vector<LayoutArquivo> v;
+        std::vector<LayoutArquivo> partes;
         for (const auto parte : {LayoutsSiapcExecucao(), LayoutsSiapcCadastros()})
-            v.insert(v.end(), parte.begin(), parte.end());
+            partes.insert(partes.end(), parte.begin(), parte.end());
+        std::vector<LayoutArquivo> v;
+        for (const char* item : kOrdemSiapc)
+            if (const LayoutArquivo* l = procura(partes, QString::fromLatin1(item)))
+                v.push_back(*l);
+        // A layout left out of the order still counts, after the others.
+        for (const LayoutArquivo& l : partes)
+            if (!procura(v, QString::fromLatin1(l.item)))
+                v.push_back(l);
         return v;
     }();
     return todos;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "format/versao_licitacon.h"
+
 #include <QString>
 #include <QStringView>
 #include <span>
@@ -38,7 +40,8 @@ struct CampoLayout {
 };
 
 struct LayoutArquivo {
-    const char* item;  // the item name of the file ("EMPENHO", "LICITACAO")
+    const char* item;     // the item name of the file ("EMPENHO", "LICITACAO")
+    const char* arquivo;  // the file's name in a delivery, exact letter case ("EMPENHO.txt", "ORGAO.TXT")
     // Fixed width: the detail line's width; 0 for a file whose lines vary in
     // width (its fields are checked where a line reaches them). Delimited:
     // the number of fields.
@@ -54,8 +57,9 @@ struct LayoutArquivo {
 };
 
 // The layouts of the SIAPC files (fixed width) and of the LICITACON files
-// (pipe-delimited), one per item of each item table; nullptr for a name
-// without one. Letter case ignored.
+// (pipe-delimited), one per file a run of each system writes, in the order
+// it writes them: the files of a delivery and the order the check reads
+// them in. By item name, nullptr for a name without one; letter case ignored.
 const LayoutArquivo* LayoutSiapc(QStringView item);
 const LayoutArquivo* LayoutLicitacon(QStringView item);
 std::span<const LayoutArquivo> LayoutsSiapc();
@@ -63,12 +67,11 @@ std::span<const LayoutArquivo> LayoutsLicitacon();
 
 // LICITACON layouts of one version of the court's layout: "1.3" for
 // deliveries ending before December 2017, "1.4" from then on (what the
-// overloads without a version give). VersaoLayoutLicitacon gives the version
-// of a delivery from its end date (DD/MM/AAAA, the header's third field;
-// the current version for a text that is no date).
+// overloads without a version give), the same files in the same order.
+// VersaoLayoutLicitacon (format/versao_licitacon.h) gives the version of a
+// delivery from its end date, the header's third field.
 const LayoutArquivo* LayoutLicitacon(QStringView item, QStringView versao);
 std::span<const LayoutArquivo> LayoutsLicitacon(QStringView versao);
-QString VersaoLayoutLicitacon(QStringView fimRemessa);
 
 // The field of a layout with that name, or nullptr.
 const CampoLayout* CampoPorNome(const LayoutArquivo& layout, const char* nome);

@@ -1,6 +1,6 @@
 // The layouts of the 22 LICITACON files as the writers of licitacon/files/
-// build their lines, in the item order of licitacon/itens_licitacon.cpp:
-// layout 1.4, the one of every delivery from December 2017 on, and 1.3, the
+// build their lines, in the order a run writes them (the order a delivery is
+// checked in): layout 1.4, the one of every delivery from December 2017 on, and 1.3, the
 // one before it.
 //
 // A line is split at "|": `tamanho` is the number of fields and `inicio` a
@@ -18,7 +18,6 @@
 
 #include "verificacao/layout.h"
 
-#include <QDate>
 #include <QString>
 #include <array>
 
@@ -345,28 +344,28 @@ constexpr CampoLayout kAlteracao[] = {
 
 // MEMBROCONS.txt is written with its header alone: no detail line fits.
 constexpr std::array<LayoutArquivo, 22> kLayouts14{{
-    {"PESSOAS", 20, kPessoas, false},
-    {"MEMBROCONS", 0, {}},
-    {"COMISSAO", 7, kComissao, false},
-    {"MEMCOMISSAO", 14, kMemComissao},
-    {"LICITACAO", 57, kLicitacao},
-    {"LICITANTE", 10, kLicitante, false},
-    {"DOTACAO_LIC", 6, kDotacaoLic, false},
-    {"EVENTO_LIC", 14, kEventoLic},
-    {"DOCUMENTO_LIC", 9, kDocumentoLic, false},
-    {"LOTE", 14, kLote},
-    {"ITEM", 30, kItem},
-    {"PROPOSTA", 11, kProposta},
-    {"LOTE_PROP", 13, kLoteProp, false},
-    {"ITEM_PROP", 17, kItemProp, false},
-    {"CONTRATO", 23, kContrato},
-    {"DOTACAO_CON", 9, kDotacaoCon, false},
-    {"EVENTO_CON", 13, kEventoCon},
-    {"DOCUMENTO_CON", 9, kDocumentoCon, false},
-    {"RESPONSAVEL_CON", 13, kResponsavelCon},
-    {"LOTE_CON", 8, kLoteCon, false},
-    {"ITEM_CON", 13, kItemCon, false},
-    {"ALTERACAO", 20, kAlteracao},
+    {"PESSOAS", "PESSOAS.txt", 20, kPessoas, false},
+    {"MEMBROCONS", "MEMBROCONS.txt", 0, {}},
+    {"COMISSAO", "COMISSAO.txt", 7, kComissao, false},
+    {"MEMCOMISSAO", "MEMCOMISSAO.txt", 14, kMemComissao},
+    {"LICITACAO", "LICITACAO.txt", 57, kLicitacao},
+    {"LICITANTE", "LICITANTE.txt", 10, kLicitante, false},
+    {"DOTACAO_LIC", "DOTACAO_LIC.txt", 6, kDotacaoLic, false},
+    {"EVENTO_LIC", "EVENTO_LIC.txt", 14, kEventoLic},
+    {"DOCUMENTO_LIC", "DOCUMENTO_LIC.txt", 9, kDocumentoLic, false},
+    {"LOTE", "LOTE.txt", 14, kLote},
+    {"ITEM", "ITEM.txt", 30, kItem},
+    {"PROPOSTA", "PROPOSTA.txt", 11, kProposta},
+    {"LOTE_PROP", "LOTE_PROP.txt", 13, kLoteProp, false},
+    {"ITEM_PROP", "ITEM_PROP.txt", 17, kItemProp, false},
+    {"CONTRATO", "CONTRATO.txt", 23, kContrato},
+    {"DOTACAO_CON", "DOTACAO_CON.txt", 9, kDotacaoCon, false},
+    {"EVENTO_CON", "EVENTO_CON.txt", 13, kEventoCon},
+    {"DOCUMENTO_CON", "DOCUMENTO_CON.txt", 9, kDocumentoCon, false},
+    {"RESPONSAVEL_CON", "RESPONSAVEL_CON.txt", 13, kResponsavelCon},
+    {"LOTE_CON", "LOTE_CON.txt", 8, kLoteCon, false},
+    {"ITEM_CON", "ITEM_CON.txt", 13, kItemCon, false},
+    {"ALTERACAO", "ALTERACAO.txt", 20, kAlteracao},
 }};
 
 // All but the last field of a table.
@@ -380,28 +379,28 @@ constexpr std::span<const CampoLayout> SemUltimo(const CampoLayout (&campos)[N])
 // end of nine files are not there, and the files whose 1.4 line closes those
 // fields with "|" end without one.
 constexpr std::array<LayoutArquivo, 22> kLayouts13{{
-    {"PESSOAS", 20, kPessoas, false},
-    {"MEMBROCONS", 0, {}},
-    {"COMISSAO", 7, kComissao, false},
-    {"MEMCOMISSAO", 14, kMemComissao},
-    {"LICITACAO", 55, kLicitacao},
-    {"LICITANTE", 10, kLicitante, false},
-    {"DOTACAO_LIC", 6, kDotacaoLic, false},
-    {"EVENTO_LIC", 13, kEventoLic, false},
-    {"DOCUMENTO_LIC", 9, kDocumentoLic, false},
-    {"LOTE", 12, SemUltimo(kLote), false},
-    {"ITEM", 28, SemUltimo(kItem), false},
-    {"PROPOSTA", 10, kProposta},
-    {"LOTE_PROP", 11, SemUltimo(kLoteProp), false},
-    {"ITEM_PROP", 15, SemUltimo(kItemProp), false},
-    {"CONTRATO", 23, kContrato},
-    {"DOTACAO_CON", 9, kDotacaoCon, false},
-    {"EVENTO_CON", 13, kEventoCon},
-    {"DOCUMENTO_CON", 9, kDocumentoCon, false},
-    {"RESPONSAVEL_CON", 11, kResponsavelCon, false},
-    {"LOTE_CON", 8, kLoteCon, false},
-    {"ITEM_CON", 13, kItemCon, false},
-    {"ALTERACAO", 17, kAlteracao, false},
+    {"PESSOAS", "PESSOAS.txt", 20, kPessoas, false},
+    {"MEMBROCONS", "MEMBROCONS.txt", 0, {}},
+    {"COMISSAO", "COMISSAO.txt", 7, kComissao, false},
+    {"MEMCOMISSAO", "MEMCOMISSAO.txt", 14, kMemComissao},
+    {"LICITACAO", "LICITACAO.txt", 55, kLicitacao},
+    {"LICITANTE", "LICITANTE.txt", 10, kLicitante, false},
+    {"DOTACAO_LIC", "DOTACAO_LIC.txt", 6, kDotacaoLic, false},
+    {"EVENTO_LIC", "EVENTO_LIC.txt", 13, kEventoLic, false},
+    {"DOCUMENTO_LIC", "DOCUMENTO_LIC.txt", 9, kDocumentoLic, false},
+    {"LOTE", "LOTE.txt", 12, SemUltimo(kLote), false},
+    {"ITEM", "ITEM.txt", 28, SemUltimo(kItem), false},
+    {"PROPOSTA", "PROPOSTA.txt", 10, kProposta},
+    {"LOTE_PROP", "LOTE_PROP.txt", 11, SemUltimo(kLoteProp), false},
+    {"ITEM_PROP", "ITEM_PROP.txt", 15, SemUltimo(kItemProp), false},
+    {"CONTRATO", "CONTRATO.txt", 23, kContrato},
+    {"DOTACAO_CON", "DOTACAO_CON.txt", 9, kDotacaoCon, false},
+    {"EVENTO_CON", "EVENTO_CON.txt", 13, kEventoCon},
+    {"DOCUMENTO_CON", "DOCUMENTO_CON.txt", 9, kDocumentoCon, false},
+    {"RESPONSAVEL_CON", "RESPONSAVEL_CON.txt", 11, kResponsavelCon, false},
+    {"LOTE_CON", "LOTE_CON.txt", 8, kLoteCon, false},
+    {"ITEM_CON", "ITEM_CON.txt", 13, kItemCon, false},
+    {"ALTERACAO", "ALTERACAO.txt", 17, kAlteracao, false},
 }};
 
 }  // namespace
@@ -424,11 +423,4 @@ const LayoutArquivo* LayoutLicitacon(QStringView item, QStringView versao)
         if (item.compare(QLatin1StringView(l.item), Qt::CaseInsensitive) == 0)
             return &l;
     return nullptr;
-}
-
-QString VersaoLayoutLicitacon(QStringView fimRemessa)
-{
-    // Not a date: the current version.
-    const QDate fim = QDate::fromString(fimRemessa.trimmed().toString(), QStringLiteral("dd/MM/yyyy"));
-    return !fim.isValid() || fim >= QDate(2017, 12, 1) ? QStringLiteral("1.4") : QStringLiteral("1.3");
 }

@@ -260,9 +260,10 @@ constexpr CampoLayout kLeiame[] = {
 
 // clang-format on
 
-LayoutArquivo Layout(const char* item, int tamanho, std::span<const CampoLayout> campos, int alternativo = 0)
+LayoutArquivo Layout(const char* item, const char* arquivo, int tamanho, std::span<const CampoLayout> campos,
+                     int alternativo = 0)
 {
-    LayoutArquivo l{item, tamanho, campos};
+    LayoutArquivo l{item, arquivo, tamanho, campos};
     l.tamanhoAlternativo = alternativo;
     return l;
 }
@@ -272,27 +273,27 @@ LayoutArquivo Layout(const char* item, int tamanho, std::span<const CampoLayout>
 std::span<const LayoutArquivo> LayoutsSiapcCadastros()
 {
     static const std::array layouts = {
-        Layout("BAL_REC", 243, kBalRec),
-        Layout("RECEITA", 259, kReceita),
-        Layout("ORGAO", 86, kOrgao),
-        Layout("UNIORCAM", 104, kUniorcam),
-        Layout("FUNCAO", 86, kFuncao),
-        Layout("SUBFUNC", 87, kSubfunc),
-        Layout("PROGRAMA", 88, kPrograma),
-        Layout("PROJATIV", 91, kProjativ),
-        Layout("RUBRICA", 132, kRubrica),
-        Layout("RECURSO", 244, kRecurso),
-        Layout("CREDOR", 236, kCredor),
-        Layout("CTA_DISP", 60, kCtaDisp),
+        Layout("BAL_REC", "BAL_REC.txt", 243, kBalRec),
+        Layout("RECEITA", "RECEITA.txt", 259, kReceita),
+        Layout("ORGAO", "ORGAO.TXT", 86, kOrgao),
+        Layout("UNIORCAM", "UNIORCAM.TXT", 104, kUniorcam),
+        Layout("FUNCAO", "FUNCAO.TXT", 86, kFuncao),
+        Layout("SUBFUNC", "SUBFUNC.TXT", 87, kSubfunc),
+        Layout("PROGRAMA", "PROGRAMA.TXT", 88, kPrograma),
+        Layout("PROJATIV", "PROJATIV.TXT", 91, kProjativ),
+        Layout("RUBRICA", "RUBRICA.txt", 132, kRubrica),
+        Layout("RECURSO", "RECURSO.txt", 244, kRecurso),
+        Layout("CREDOR", "CREDOR.TXT", 236, kCredor),
+        Layout("CTA_DISP", "CTA_DISP.txt", 60, kCtaDisp),
         // The operations file is its frame alone: the program writes no
         // detail line in it and has no line layout for one (width 0).
-        Layout("CTA_OPER", 0, {}),
-        Layout("BREC_ANT", 230, kBrecAnt),
-        Layout("REC_ANT", 187, kRecAnt),
-        Layout("BRUB_ANT", 238, kBrubAnt),
-        Layout("CADASTRO", 468, kCadastro),
+        Layout("CTA_OPER", "CTA_OPER.txt", 0, {}),
+        Layout("BREC_ANT", "BREC_ANT.TXT", 230, kBrecAnt),
+        Layout("REC_ANT", "REC_ANT.txt", 187, kRecAnt),
+        Layout("BRUB_ANT", "BRUB_ANT.txt", 238, kBrubAnt),
+        Layout("CADASTRO", "CADASTRO.txt", 468, kCadastro),
         // One line: the note blank-filled to 1024, or "Sem Informações" to 100.
-        Layout("LEIAME", 1024, kLeiame, 100),
+        Layout("LEIAME", "LEIAME.txt", 1024, kLeiame, 100),
     };
     return layouts;
 }

@@ -179,11 +179,16 @@ constexpr CampoLayout kTce4111[] = {
 };
 
 constexpr std::array kLayouts{
-    LayoutArquivo{"EMPENHO", 707, kEmpenho},   LayoutArquivo{"LIQUIDAC", 708, kLiquidac},
-    LayoutArquivo{"PAGAMENT", 673, kPagament}, LayoutArquivo{"BAL_DESP", 213, kBalDesp},
-    LayoutArquivo{"DECRETO", 84, kDecreto},    LayoutArquivo{"BAL_VER", 261, kBalVer},
-    LayoutArquivo{"BVER_ENC", 261, kBalVer},   LayoutArquivo{"RD_EXTRA", 40, kRdExtra},
-    LayoutArquivo{"BVER_ANT", 260, kBverAnt},  LayoutArquivo{"TCE_4111", 254, kTce4111},
+    LayoutArquivo{"EMPENHO", "EMPENHO.txt", 707, kEmpenho},
+    LayoutArquivo{"LIQUIDAC", "LIQUIDAC.txt", 708, kLiquidac},
+    LayoutArquivo{"PAGAMENT", "PAGAMENT.txt", 673, kPagament},
+    LayoutArquivo{"BAL_DESP", "BAL_DESP.txt", 213, kBalDesp},
+    LayoutArquivo{"DECRETO", "DECRETO.txt", 84, kDecreto},
+    LayoutArquivo{"BAL_VER", "BAL_VER.txt", 261, kBalVer},
+    LayoutArquivo{"BVER_ENC", "BVER_ENC.txt", 261, kBalVer},
+    LayoutArquivo{"RD_EXTRA", "RD_EXTRA.txt", 40, kRdExtra},
+    LayoutArquivo{"BVER_ANT", "BVER_ANT.txt", 260, kBverAnt},
+    LayoutArquivo{"TCE_4111", "TCE_4111.txt", 254, kTce4111},
 };
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "verificacao/verificacao.h"
 
 #include "format/funcoes.h"
-#include "licitacon/itens_licitacon.h"
-#include "siapc/itens_siapc.h"
 #include "verificacao/cruzamentos.h"
 #include "verificacao/layout.h"
 
@@ -842,6 +840,8 @@ void VerificaArquivo(const QString& caminho, const LayoutArquivo& layout, Sistem
 
 namespace {
 
+// A file of a delivery: its item and file names, from the layout tables (in
+// the order the run writes the files).
 struct ArquivoDoItem {
     QString item;
     QString arquivo;
@@ -850,13 +850,8 @@ struct ArquivoDoItem {
 std::vector<ArquivoDoItem> arquivosDoSistema(Sistema sistema)
 {
     std::vector<ArquivoDoItem> v;
-    if (sistema == Sistema::Siapc) {
-        for (const ItemSiapc& i : ItensSiapc())
-            v.push_back({QString::fromLatin1(i.item), QString::fromLatin1(i.arquivo)});
-    } else {
-        for (const ItemLicitacon& i : ItensLicitacon())
-            v.push_back({QString::fromLatin1(i.item), QString::fromLatin1(i.arquivo)});
-    }
+    for (const LayoutArquivo& l : sistema == Sistema::Siapc ? LayoutsSiapc() : LayoutsLicitacon())
+        v.push_back({QString::fromLatin1(l.item), QString::fromLatin1(l.arquivo)});
     return v;
 }
 

@@ -1,7 +1,6 @@
 // The controls of the LICITACON window, where they sit, and the window as the
 // observer of a run: status rows, progress, the error log pane.
 
-#include "db/conjunto_cache.h"
 #include "app/gui/estado_geracao.h"
 #include "geracao/log_erros.h"
 #include "licitacon/dm_licitacon.h"
@@ -35,10 +34,21 @@ namespace {
 
 using Estado = ObservadorGeracao::Estado;
 
-// The error-log columns: field, title.
-constexpr std::pair<const char*, const char*> kColunasLog[] = {{"STATUS", "..."},   {"SEQ", "CODIGO"},
-                                                               {"TIPO", "ARQUIVO"}, {"ID", "CHAVE"},
-                                                               {"ERRO", "ERRO"},    {"SOLUCAO", "SOLUÇÃO"}};
+// The error-log columns: title, what a row shows in it (trimmed), and the
+// most characters shown (0: all): of the solution, its first 250.
+struct ColunaLog {
+    const char* titulo;
+    QString (*texto)(const LinhaLogErros& linha);
+    int largura = 0;
+};
+const ColunaLog kColunasLog[] = {
+    {"...", [](const LinhaLogErros&) { return QString(LogErros::kStatus); }},
+    {"CODIGO", [](const LinhaLogErros& l) { return l.seq; }},
+    {"ARQUIVO", [](const LinhaLogErros& l) { return l.tipo; }},
+    {"CHAVE", [](const LinhaLogErros& l) { return l.id; }},
+    {"ERRO", [](const LinhaLogErros& l) { return l.erro; }},
+    {"SOLUÇÃO", [](const LinhaLogErros& l) { return l.solucao; }, 250},
+};
 
 }  // namespace
 
@@ -197,8 +207,8 @@ QWidget* TfrmGeraArquivoTXTLicitaCon::criaCentro()
     DBGridLog_->setObjectName(QStringLiteral("DBGridLog"));
     DBGridLog_->setColumnCount(static_cast<int>(std::size(kColunasLog)));
     QStringList titulos;
-    for (const auto& [campo, titulo] : kColunasLog)
-        titulos << QString::fromUtf8(titulo);
+    for (const ColunaLog& c : kColunasLog)
+        titulos << QString::fromUtf8(c.titulo);
     DBGridLog_->setHorizontalHeaderLabels(titulos);
     DBGridLog_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridLog_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -333,15 +343,14 @@ void TfrmGeraArquivoTXTLicitaCon::marcaEstado(QTreeWidgetItem* linha, Estado est
 
 void TfrmGeraArquivoTXTLicitaCon::mostraLog()
 {
-    const ConjuntoCache& cds = lc_.log().cdsXML_Erros();
-    DBGridLog_->setRowCount(cds.ativo() ? cds.quantidade() : 0);
+    const std::vector<LinhaLogErros>& linhas = lc_.log().linhas();
+    DBGridLog_->setRowCount(static_cast<int>(linhas.size()));
     for (int linha = 0; linha < DBGridLog_->rowCount(); ++linha) {
         int coluna = 0;
-        for (const auto& [campo, titulo] : kColunasLog) {
-            QString texto =
-                cds.valorNaLinha(linha, cds.indice(QString::fromLatin1(campo))).toString().trimmed();
-            if (coluna == 5)
-                texto = texto.left(250);  // CORRIGIR
+        for (const ColunaLog& c : kColunasLog) {
+            QString texto = c.texto(linhas[static_cast<size_t>(linha)]).trimmed();
+            if (c.largura > 0)
+                texto = texto.left(c.largura);
             auto* item = new QTableWidgetItem(texto);
             item->setToolTip(texto);
             DBGridLog_->setItem(linha, coluna++, item);

@@ -1,6 +1,5 @@
 #include "licitacon/janela/relatorio_erros_lc.h"
 
-#include "db/conjunto_cache.h"
 #include "geracao/log_erros.h"
 
 #include <QFont>
@@ -88,15 +87,7 @@ std::vector<Relatorio::Faixa> RelatorioErrosLC::faixas() const
 RelatorioErrosLC RelatorioErrosDaGeracaoLC(const LogErros& log, const QString& exercicio)
 {
     QList<LinhaRelatorioErrosLC> erros;
-    const ConjuntoCache& cds = log.cdsXML_Erros();
-    if (cds.ativo()) {
-        const int seq = cds.indice(u"SEQ"), tipo = cds.indice(u"TIPO"), id = cds.indice(u"ID"),
-                  erro = cds.indice(u"ERRO"), solucao = cds.indice(u"SOLUCAO");
-        for (int i = 0; i < cds.quantidade(); ++i)
-            erros.append(
-                {cds.valorNaLinha(i, seq).toString().trimmed(),
-                 cds.valorNaLinha(i, tipo).toString().trimmed(), cds.valorNaLinha(i, id).toString().trimmed(),
-                 cds.valorNaLinha(i, erro).toString().trimmed(), cds.valorNaLinha(i, solucao).toString()});
-    }
+    for (const LinhaLogErros& l : log.linhas())
+        erros.append({l.seq.trimmed(), l.tipo.trimmed(), l.id.trimmed(), l.erro.trimmed(), l.solucao});
     return RelatorioErrosLC(exercicio, std::move(erros));
 }

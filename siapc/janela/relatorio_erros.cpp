@@ -217,14 +217,7 @@ RelatorioErros RelatorioErrosDaGeracao(Tdm& dm, const LogErros& logErros, int me
     c.impressao = QDate::currentDate();
 
     QList<LinhaRelatorioErros> erros;
-    const ConjuntoCache& log = logErros.cdsXML_Erros();
-    if (log.ativo()) {
-        const auto coluna = [&log](const char* nome) { return log.indice(QString::fromLatin1(nome)); };
-        const int tipo = coluna("TIPO"), id = coluna("ID"), erro = coluna("ERRO"),
-                  solucao = coluna("SOLUCAO");
-        for (int i = 0; i < log.quantidade(); ++i)
-            erros.append({log.valorNaLinha(i, tipo).toString(), log.valorNaLinha(i, id).toString(),
-                          log.valorNaLinha(i, erro).toString(), log.valorNaLinha(i, solucao).toString()});
-    }
+    for (const LinhaLogErros& l : logErros.linhas())
+        erros.append({l.tipo, l.id, l.erro, l.solucao});
     return RelatorioErros(std::move(c), std::move(erros));
 }

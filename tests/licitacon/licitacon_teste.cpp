@@ -185,13 +185,8 @@ QString LicitaconTeste::valor(const QString& sql)
 QStringList LicitaconTeste::errosLog() const
 {
     QStringList r;
-    const ConjuntoCache& log = lc.log().cdsXML_Erros();
-    for (int i = 0; i < log.quantidade(); ++i) {
-        const auto v = [&](const char* c) {
-            return log.valorNaLinha(i, log.indice(QString::fromLatin1(c))).toString().trimmed();
-        };
-        r << v("SEQ") + QLatin1Char(' ') + v("TIPO") + QLatin1Char(' ') + v("ID") + QStringLiteral(": ") +
-                 v("ERRO");
-    }
+    for (const LinhaLogErros& l : lc.log().linhas())
+        r << l.seq.trimmed() + QLatin1Char(' ') + l.tipo.trimmed() + QLatin1Char(' ') + l.id.trimmed() +
+                 QStringLiteral(": ") + l.erro.trimmed();
     return r;
 }

@@ -42,16 +42,6 @@ TEST(LinhaLC, FieldsEachClosedByPipeUnlessLast)
     EXPECT_EQ(l.texto(), "X|");
 }
 
-TEST(LayoutLC, DecemberOf2017OnIsVersion14)
-{
-    const std::pair<const char*, const char*> casos[] = {
-        {"15/02/2017", "1.3"}, {"30/11/2017", "1.3"}, {"01/12/2017", "1.4"},   {"31/12/2017", "1.4"},
-        {"31/01/2018", "1.4"}, {"31/12/2016", "1.3"}, {" 31/12/2017 ", "1.4"},
-    };
-    for (const auto& [data, versao] : casos)
-        EXPECT_EQ(VersaoLayoutLC(QString::fromLatin1(data)), QString::fromLatin1(versao)) << data;
-}
-
 TEST(LayoutLC, HeaderClosesOnTheLastDayOfTheMonth)
 {
     const QDate hoje(2018, 1, 5);

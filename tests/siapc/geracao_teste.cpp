@@ -137,6 +137,12 @@ QString GeracaoTeste::param(const char* coluna)
     return q.eof() ? QStringLiteral("(no row)") : q.campo("V").asString();
 }
 
+QStringList GeracaoTeste::erros() const
+{
+    return LinhasDoLog(pad.log(),
+                       {&LinhaLogErros::tipo, &LinhaLogErros::id, &LinhaLogErros::seq, &LinhaLogErros::erro});
+}
+
 QString Brancos(const QString& texto, int n)
 {
     return texto.leftJustified(n, QLatin1Char(' '), true);

@@ -4,6 +4,7 @@
 #include "siapc/dm_pad.h"
 #include "siapc/escrita_pad.h"
 #include "tests/support/banco_teste.h"
+#include "tests/support/log_erros_teste.h"
 #include "tests/support/observador_gravador.h"
 
 #include <QByteArray>
@@ -45,6 +46,8 @@ protected:
     QStringList linhas(const QString& arquivo) const;
     QStringList arquivosNaSaida() const;
     QString param(const char* coluna);  // a column of the TCERS_PARAM row
+    // The run's error log as "TIPO | ID | SEQ | ERRO" rows, each field trimmed.
+    QStringList erros() const;
 
     BancoTeste db;
     QTemporaryDir programa, saida, anterior;

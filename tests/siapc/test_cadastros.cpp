@@ -103,20 +103,6 @@ protected:
                                          "30042017" +
                                              Brancos("PREFEITURA MUNICIPAL DE TESTE", 80);
     }
-
-    // The error log as "TIPO | ID | SEQ | ERRO" rows.
-    QStringList erros() const
-    {
-        const ConjuntoCache& cds = pad.log().cdsXML_Erros();
-        QStringList r;
-        for (int i = 0; i < cds.quantidade(); ++i) {
-            QStringList campos;
-            for (const char* c : {"TIPO", "ID", "SEQ", "ERRO"})
-                campos << cds.valorNaLinha(i, cds.indice(QString::fromLatin1(c))).toString().trimmed();
-            r << campos.join(" | ");
-        }
-        return r;
-    }
 };
 
 TEST_F(Cadastros, OrgansOfEarlierYearsComeFirstThenTheCurrentOnesOfThePrefecture)

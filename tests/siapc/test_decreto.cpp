@@ -50,14 +50,8 @@ protected:
         v.insert(proprios);
         db.insere("CADDECRETO", v);
     }
-    QStringList log(const char* coluna) const
-    {
-        QStringList r;
-        const int c = pad.log().cdsXML_Erros().indice(QString::fromLatin1(coluna));
-        for (int i = 0; i < pad.log().cdsXML_Erros().quantidade(); ++i)
-            r << pad.log().cdsXML_Erros().valorNaLinha(i, c).toString();
-        return r;
-    }
+    // One field of every row of the run's error log, as it is kept.
+    QStringList log(QString LinhaLogErros::*campo) const { return LinhasDoLog(pad.log(), {campo}, false); }
 };
 
 TEST_F(Decreto, EachAlterationBecomesItsWholeLine)
@@ -108,7 +102,7 @@ TEST_F(Decreto, EachAlterationBecomesItsWholeLine)
     }
     ASSERT_EQ(gera(), TdmPAD::Preparo::Pronto);
     EXPECT_EQ(detalhes("DECRETO.txt", 84), esperadas);  // by decree number
-    EXPECT_EQ(pad.log().cdsXML_Erros().quantidade(), 0);
+    EXPECT_TRUE(pad.log().linhas().empty());
     ASSERT_EQ(obs.status.size(), 1);
     EXPECT_EQ(obs.status[0].estado, Estado::Gerado);
 }
@@ -175,7 +169,7 @@ TEST_F(Decreto, FaultyDecreesAreLoggedOncePerIdAndStillWritten)
     ASSERT_EQ(gera(), TdmPAD::Preparo::Pronto);
 
     QStringList obtidos;
-    const QStringList seq = log("SEQ"), id = log("ID");
+    const QStringList seq = log(&LinhaLogErros::seq), id = log(&LinhaLogErros::id);
     for (qsizetype i = 0; i < seq.size(); ++i)
         obtidos << seq[i] + "|" + id[i];
     std::sort(obtidos.begin(), obtidos.end());
@@ -247,11 +241,10 @@ TEST_F(Decreto, EachCheckLogsItsOwnTexts)
         a.insert("DECRETO", d.value("DECRETO"));
         alteracao(10, a);
         ASSERT_EQ(gera(), TdmPAD::Preparo::Pronto);
-        EXPECT_EQ(log("SEQ"), QStringList{c.codigo});
-        EXPECT_EQ(log("ERRO"), QStringList{c.erro}) << c.codigo;
-        EXPECT_EQ(log("SOLUCAO"), QStringList{c.solucao}) << c.codigo;
-        EXPECT_EQ(log("TIPO"), QStringList{"DECRETO"}) << c.codigo;
-        EXPECT_EQ(log("STATUS"), QStringList{"E"}) << c.codigo;
+        EXPECT_EQ(log(&LinhaLogErros::seq), QStringList{c.codigo});
+        EXPECT_EQ(log(&LinhaLogErros::erro), QStringList{c.erro}) << c.codigo;
+        EXPECT_EQ(log(&LinhaLogErros::solucao), QStringList{c.solucao}) << c.codigo;
+        EXPECT_EQ(log(&LinhaLogErros::tipo), QStringList{"DECRETO"}) << c.codigo;
     }
 }
 

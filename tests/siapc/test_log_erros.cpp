@@ -2,8 +2,10 @@
 // it brings, and the XML file written at the start of every run.
 
 #include "tests/siapc/geracao_teste.h"
+#include "tests/support/log_erros_teste.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 namespace {
@@ -13,21 +15,12 @@ using Estado = ObservadorGeracao::Estado;
 class LogDeErros : public GeracaoTeste {
 protected:
     QString logNoPrograma() const { return programa.filePath("LOG_ERROS_TRCERS.XML"); }
-    QString valor(int linha, const char* coluna) const
-    {
-        const ConjuntoCache& log = pad.log().cdsXML_Erros();
-        return log.valorNaLinha(linha, log.indice(QString::fromLatin1(coluna))).toString();
-    }
 };
 
 TEST(LogDeErrosTabela, KeepsTheFirstErrorPerKindAndIdWhateverTheCase)
 {
     ::LogErros log(60, 256);
     log.cria();
-    const auto valor = [&log](int linha, const char* coluna) {
-        const ConjuntoCache& cds = log.cdsXML_Erros();
-        return cds.valorNaLinha(linha, cds.indice(QString::fromLatin1(coluna))).toString();
-    };
     const QString solucaoLonga = QString("ALTERE O DECRETO NO MODULO CONTAS. ").repeated(10);
     struct Chamada {
         const char* codigo;
@@ -52,15 +45,72 @@ TEST(LogDeErrosTabela, KeepsTheFirstErrorPerKindAndIdWhateverTheCase)
         if (c.fica)
             esperados << c.codigo;
     }
-    QStringList codigos;
-    for (int i = 0; i < log.cdsXML_Erros().quantidade(); ++i)
-        codigos << valor(i, "SEQ");
-    EXPECT_EQ(codigos, esperados);
-    EXPECT_EQ(valor(0, "ERRO"), "Lei não informada.");
-    EXPECT_EQ(valor(0, "STATUS"), "E");
-    EXPECT_EQ(valor(0, "SOLUCAO"), solucaoLonga);
-    EXPECT_EQ(valor(0, "CORRIGIR"), solucaoLonga.left(250));
-    EXPECT_FALSE(log.vazio());
+    EXPECT_EQ(LinhasDoLog(log, {&LinhaLogErros::seq}), esperados);
+    ASSERT_FALSE(log.vazio());
+    EXPECT_EQ(log.linhas()[0].tipo, "DECRETO");
+    EXPECT_EQ(log.linhas()[0].id, "10/2017");
+    EXPECT_EQ(log.linhas()[0].erro, "Lei não informada.");
+    EXPECT_EQ(log.linhas()[0].solucao, solucaoLonga);
+    // STATUS and CORRIGIR are columns of the saved file only: the test below
+    // reads them there.
+
+    // A new run starts from an empty log.
+    log.cria();
+    EXPECT_TRUE(log.vazio());
+    EXPECT_TRUE(log.registra("DEC_02", "outra", "Data não informada.", "10/2017", "decreto"));
+}
+
+// The log is saved as the data packet the program has always written: the
+// seven columns, then a row a record with every column, STATUS "E" and
+// CORRIGIR the solution's first 250 characters, the texts cut to their
+// columns and escaped as attribute values; an empty log has no row.
+TEST(LogDeErrosTabela, SavedAsTheDataPacketItHasAlwaysBeen)
+{
+    const QByteArray cabecalho =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<DATAPACKET Version=\"2.0\">\n"
+        "    <METADATA>\n"
+        "        <FIELDS>\n"
+        "            <FIELD attrname=\"SEQ\" fieldtype=\"string\" WIDTH=\"10\"/>\n"
+        "            <FIELD attrname=\"STATUS\" fieldtype=\"string\" WIDTH=\"1\"/>\n"
+        "            <FIELD attrname=\"TIPO\" fieldtype=\"string\" WIDTH=\"60\"/>\n"
+        "            <FIELD attrname=\"ID\" fieldtype=\"string\" WIDTH=\"500\"/>\n"
+        "            <FIELD attrname=\"ERRO\" fieldtype=\"string\" WIDTH=\"1024\"/>\n"
+        "            <FIELD attrname=\"SOLUCAO\" fieldtype=\"bin.hex\" SUBTYPE=\"Text\"/>\n"
+        "            <FIELD attrname=\"CORRIGIR\" fieldtype=\"string\" WIDTH=\"250\"/>\n"
+        "        </FIELDS>\n"
+        "        <PARAMS/>\n"
+        "    </METADATA>\n";
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath("LOG_ERROS_TRCERS.XML");
+    const auto salvo = [&](const ::LogErros& log) {
+        EXPECT_TRUE(log.salva(arquivo));
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    ::LogErros log(500, 1024);
+    log.cria();
+    EXPECT_EQ(salvo(log), cabecalho + "    <ROWDATA/>\n</DATAPACKET>\n");
+
+    const QString solucaoLonga = QString("ALTERE O DECRETO. ").repeated(15);  // 270 characters
+    log.registra("DEC_01", solucaoLonga, "Lei \"1/2017\" & <outra> já", "10/2017", "DECRETO");
+    log.registra("LICITACAO_0123", "Corrija\r\n\tno cadastro.", QString(1100, 'e'), QString(510, '7'),
+                 QString(65, 'T'));
+    log.registra("RUB_01", QString(), "", QString(), "RUBRICA");
+    const QByteArray esperado = cabecalho + "    <ROWDATA>\n" +
+                                "        <ROW SEQ=\"DEC_01\" STATUS=\"E\" TIPO=\"DECRETO\" ID=\"10/2017\" "
+                                "ERRO=\"Lei &quot;1/2017&quot; &amp; &lt;outra&gt; já\" SOLUCAO=\"" +
+                                solucaoLonga.toUtf8() + "\" CORRIGIR=\"" + solucaoLonga.left(250).toUtf8() +
+                                "\"/>\n" + "        <ROW SEQ=\"LICITACAO_\" STATUS=\"E\" TIPO=\"" +
+                                QByteArray(60, 'T') + "\" ID=\"" + QByteArray(500, '7') + "\" ERRO=\"" +
+                                QByteArray(1024, 'e') +
+                                "\" SOLUCAO=\"Corrija&#13;&#10;&#9;no cadastro.\" "
+                                "CORRIGIR=\"Corrija&#13;&#10;&#9;no cadastro.\"/>\n" +
+                                "        <ROW SEQ=\"RUB_01\" STATUS=\"E\" TIPO=\"RUBRICA\" ID=\"\" ERRO=\"\" "
+                                "SOLUCAO=\"\" CORRIGIR=\"\"/>\n" +
+                                "    </ROWDATA>\n</DATAPACKET>\n";
+    EXPECT_EQ(salvo(log).toStdString(), esperado.toStdString());
 }
 
 TEST_F(LogDeErros, FileWithLoggedErrorsIsMarkedAndTheRunSaysSo)
@@ -84,7 +134,7 @@ TEST_F(LogDeErros, FileWithLoggedErrorsIsMarkedAndTheRunSaysSo)
         obs.textosMensagens(),
         QStringList{"Resultado...: Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"});
     EXPECT_EQ(obs.resultado, ObservadorGeracao::Resultado::ComErro);
-    EXPECT_EQ(pad.log().cdsXML_Erros().quantidade(), 1);
+    EXPECT_EQ(pad.log().linhas().size(), 1u);
 
     // A clean run after it starts from an empty log and hides the button.
     registra = false;
@@ -93,7 +143,7 @@ TEST_F(LogDeErros, FileWithLoggedErrorsIsMarkedAndTheRunSaysSo)
     EXPECT_EQ(obs.status[1].estado, Estado::Gerado);
     EXPECT_EQ(obs.textosMensagens(), QStringList{"Resultado...: Arquivos Gerados Com Sucesso!"});
     EXPECT_EQ(obs.resultado, ObservadorGeracao::Resultado::Sucesso);
-    EXPECT_EQ(pad.log().cdsXML_Erros().quantidade(), 0);
+    EXPECT_TRUE(pad.log().linhas().empty());
 }
 
 TEST_F(LogDeErros, EmptyLogIsWrittenToTheProgramFolderWhenTheRunStarts)

@@ -100,20 +100,6 @@ protected:
         const ItemSiapc& it = ItensSiapc()[static_cast<size_t>(IndiceItemSiapc(QString::fromLatin1(item)))];
         return detalhes(QString::fromLatin1(it.arquivo), largura);
     }
-
-    // The error log as "TIPO | ID | SEQ | ERRO" rows.
-    QStringList erros() const
-    {
-        const ConjuntoCache& cds = pad.log().cdsXML_Erros();
-        QStringList r;
-        for (int i = 0; i < cds.quantidade(); ++i) {
-            QStringList campos;
-            for (const char* c : {"TIPO", "ID", "SEQ", "ERRO"})
-                campos << cds.valorNaLinha(i, cds.indice(QString::fromLatin1(c))).toString().trimmed();
-            r << campos.join(" | ");
-        }
-        return r;
-    }
 };
 
 TEST_F(ReceitaAnterior, BrecAntCopiesLastDecembersBalanceCutDownUnderThisRunsHeader)

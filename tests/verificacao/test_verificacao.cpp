@@ -40,9 +40,9 @@ constexpr CampoLayout kCamposFixos[] = {
     {"FIXO", 25, 3, Conteudo::Fixo, "XYZ"},
     {"FILLER", 33, 3, Conteudo::Brancos},
 };
-const LayoutArquivo kFixo{"TESTE", 35, kCamposFixos};
+const LayoutArquivo kFixo{"TESTE", "TESTE.txt", 35, kCamposFixos};
 // The same frame as the files sent with the journal (a 130-column header).
-const LayoutArquivo kFixoComRemessa{"LEIAME", 35, kCamposFixos};
+const LayoutArquivo kFixoComRemessa{"LEIAME", "LEIAME.txt", 35, kCamposFixos};
 
 // Delimited, five fields, each followed by "|".
 constexpr CampoLayout kCamposDelimitados[] = {
@@ -52,13 +52,13 @@ constexpr CampoLayout kCamposDelimitados[] = {
     {"TP", 4, 0, Conteudo::Lista, "S|N"},
     {"NOME", 5, 10, Conteudo::Livre},
 };
-const LayoutArquivo kDelimitado{"TESTE_LC", 5, kCamposDelimitados};
+const LayoutArquivo kDelimitado{"TESTE_LC", "TESTE_LC.txt", 5, kCamposDelimitados};
 // Two fields, the last one without "|" after it.
 constexpr CampoLayout kCamposSemFim[] = {
     {"NR", 1, 0, Conteudo::Digitos},
     {"VL", 2, 0, Conteudo::Valor},
 };
-const LayoutArquivo kSemFim{"TESTE_SF", 2, kCamposSemFim, false};
+const LayoutArquivo kSemFim{"TESTE_SF", "TESTE_SF.txt", 2, kCamposSemFim, false};
 
 const QByteArray kNome = QByteArray("PREFEITURA TESTE").leftJustified(80, ' ');
 const QByteArray kCabecalho = "12345678000199" "0101" "2026" "31122026" "31122026" + kNome;
@@ -270,7 +270,7 @@ TEST_F(Verificacao, SoundFilesGiveNoFindingAndTheirTotals)
     EXPECT_EQ(r.totais[0].soma, (Decimal{-1234 + 10000 + 5, 2}));
 
     // A layout of lines that vary in width: the fields a line reaches are checked.
-    const LayoutArquivo variavel{"VARIAVEL", 0, std::span(kCamposFixos).first(1)};
+    const LayoutArquivo variavel{"VARIAVEL", "VARIAVEL.txt", 0, std::span(kCamposFixos).first(1)};
     r = verifica(fixo({kLinha, "00002", "12345678"}), variavel, Sistema::Siapc);
     EXPECT_EQ(r.achados.linhas(), QStringList());
     r = verifica(fixo({"0000X"}), variavel, Sistema::Siapc);

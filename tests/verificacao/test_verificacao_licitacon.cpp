@@ -124,9 +124,20 @@ TEST(CruzamentoLicitacon, EveryLineNamesAProcurementOfLicitacao)
     }
 }
 
+// The check knows a delivery's files from its own layout tables: in both
+// versions they name the files the run writes, with the same names and in
+// the order the run writes them.
 TEST(LayoutsLicitacon, OneLayoutPerItemInItemOrderNamingTheProcurement)
 {
     const auto itens = ItensLicitacon();
+    for (const char* versao : {"1.3", "1.4"}) {
+        const auto layouts = LayoutsLicitacon(QString::fromLatin1(versao));
+        ASSERT_EQ(layouts.size(), itens.size()) << versao;
+        for (size_t i = 0; i < itens.size(); ++i) {
+            EXPECT_STREQ(layouts[i].item, itens[i].item) << versao;
+            EXPECT_STREQ(layouts[i].arquivo, itens[i].arquivo) << versao;
+        }
+    }
     const auto layouts = LayoutsLicitacon();
     ASSERT_EQ(layouts.size(), itens.size());
     for (size_t i = 0; i < itens.size(); ++i) {
@@ -155,15 +166,9 @@ TEST(LayoutsLicitacon, OneLayoutPerItemInItemOrderNamingTheProcurement)
     }
 }
 
-TEST(LayoutsLicitacon, VersionOfADeliveryByItsEndDate)
+// 1.3 lines are those of 1.4 without the fields 1.4 added at their end.
+TEST(LayoutsLicitacon, Version13IsVersion14WithoutTheFieldsAddedAtTheEnd)
 {
-    const std::pair<const char*, const char*> casos[] = {
-        {"31/12/2016", "1.3"},   {"30/11/2017", "1.3"}, {"01/12/2017", "1.4"}, {"31/01/2018", "1.4"},
-        {" 31/12/2017 ", "1.4"}, {"31/02/2017", "1.4"}, {"", "1.4"},
-    };
-    for (const auto& [fim, versao] : casos)
-        EXPECT_EQ(VersaoLayoutLicitacon(QString::fromLatin1(fim)), QLatin1StringView(versao)) << fim;
-    // 1.3 lines are those of 1.4 without the fields 1.4 added at their end.
     EXPECT_EQ(LayoutLicitacon(u"LICITACAO", u"1.3")->tamanho, 55);
     EXPECT_EQ(LayoutLicitacon(u"LICITACAO", u"1.4"), LayoutLicitacon(u"LICITACAO"));
     EXPECT_FALSE(LayoutLicitacon(u"ALTERACAO", u"1.3")->separadorNoFim);
@@ -171,18 +176,27 @@ TEST(LayoutsLicitacon, VersionOfADeliveryByItsEndDate)
 }
 
 // A folder is read with the layout version of its header's end date: 1.3
-// lines (LICITACAO with 55 fields) before December 2017, 1.4 (57) since.
+// lines (LICITACAO with 55 fields) before December 2017, 1.4 (57) since. A
+// header whose end date is no date is reported, and its lines are read as
+// the current version lays them out.
 TEST(LayoutsLicitacon, FolderCheckedWithTheVersionOfItsEndDate)
 {
     const struct {
         const char* fim;
         int campos;
-        const char* achado;
+        QStringList achados;
     } casos[] = {
-        {"30/11/2017", 55, nullptr},
-        {"31/12/2017", 57, nullptr},
-        {"31/12/2017", 55, "LICITACAO.txt:2: linha com 55 campos (esperados 57)"},
-        {"30/11/2017", 57, "LICITACAO.txt:2: linha com 57 campos (esperados 55)"},
+        {"30/11/2017", 55, {}},
+        {"31/12/2017", 57, {}},
+        {"31/12/2017", 55, {"LICITACAO.txt:2: linha com 55 campos (esperados 57)"}},
+        {"30/11/2017", 57, {"LICITACAO.txt:2: linha com 57 campos (esperados 55)"}},
+        {"31/13/2017",
+         57,
+         {"LICITACAO.txt:1: campo 3 do cabeçalho não é uma data válida (DD/MM/AAAA): \"31/13/2017\""}},
+        {"novembro",
+         55,
+         {"LICITACAO.txt:1: campo 3 do cabeçalho não é uma data válida (DD/MM/AAAA): \"novembro\"",
+          "LICITACAO.txt:2: linha com 55 campos (esperados 57)"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.fim) + " " + std::to_string(caso.campos));
@@ -193,11 +207,12 @@ TEST(LayoutsLicitacon, FolderCheckedWithTheVersionOfItsEndDate)
                 QByteArray("10|2017|PRE").leftJustified(9 + caso.campos, '|') + "\r\n");
         f.close();
         const ResultadoVerificacao r = VerificaPasta(dir.path(), Sistema::Licitacon);
-        QStringList campos;
+        QStringList achados;
         for (const QString& l : r.achados.linhas())
-            if (l.contains(QLatin1String(" campos ")))
-                campos << l;
-        EXPECT_EQ(campos.join('\n').toStdString(), caso.achado ? caso.achado : "");
+            if (l.contains(QLatin1String(" campos ")) ||
+                l.contains(QStringLiteral("do cabeçalho não é uma data")))
+                achados << l;
+        EXPECT_EQ(achados.join('\n').toStdString(), caso.achados.join('\n').toStdString());
     }
 }
 

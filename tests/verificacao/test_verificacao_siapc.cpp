@@ -351,8 +351,18 @@ TEST(CruzaSiapc, SixthBimesterOfTheDemoByEntityAndByGroup)
 
 }  // namespace
 
-TEST(LayoutsSiapc, EveryItemOfTheTableHasOne)
+// The check knows a delivery's files from its own layout tables: they name
+// the files the run writes, with the same names in the same letter case and
+// in the order the run writes them.
+TEST(LayoutsSiapc, EveryItemOfTheTableHasOneInTheSameOrderNamingTheSameFile)
 {
     for (const ItemSiapc& item : ItensSiapc())
         EXPECT_NE(LayoutSiapc(QString::fromLatin1(item.item)), nullptr) << item.item;
+    const auto layouts = LayoutsSiapc();
+    const auto itens = ItensSiapc();
+    ASSERT_EQ(layouts.size(), itens.size());
+    for (size_t i = 0; i < itens.size(); ++i) {
+        EXPECT_STREQ(layouts[i].item, itens[i].item) << i;
+        EXPECT_STREQ(layouts[i].arquivo, itens[i].arquivo) << itens[i].item;
+    }
 }
